@@ -1,0 +1,16 @@
+function(vintor_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+endfunction()
+
+# One GoogleTest executable per area; each test case becomes a ctest entry.
+# Tests run with the program's working directory as their own, so that they
+# find the catalogs and the help file exactly as a user's run would.
+function(vintor_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  vintor_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${VINTOR_RUN_DIR} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "VINTOR_RUN_DIR=${VINTOR_RUN_DIR};VINTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,2 @@
+int WinMainPlaceholder();
+int main() { return 0; }
