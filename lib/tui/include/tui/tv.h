@@ -90,6 +90,9 @@
 #if __has_include("tui/msgbox.h")
 #include "tui/msgbox.h"
 #endif
+#if __has_include("tui/clipboard.h")
+#include "tui/clipboard.h"
+#endif
 #if __has_include("tui/collection.h")
 #include "tui/collection.h"
 #endif
