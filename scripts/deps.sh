@@ -11,7 +11,7 @@ vintor_packages_build=(
 vintor_packages_test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang
   tmux xvfb xdotool x11-apps imagemagick
-  python3 python3-dbfread python3-dbf
+  python3 python3-dbfread python3-dbf procps
 )
 
 vintor_install() {
