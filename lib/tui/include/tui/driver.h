@@ -2,6 +2,7 @@
 // The seam between the framework and a screen: a terminal, or a headless
 // screen for tests. The framework composes whole frames of cells; a driver
 // shows them and delivers input already turned into framework events.
+#include <chrono>
 #include "tui/event.h"
 #include "tui/types.h"
 
@@ -30,6 +31,13 @@ public:
     // Hands the terminal back (and takes it again), e.g. around a shell or on exit.
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // Milliseconds of a monotonic clock, for double clicks and mouse
+    // auto-repeat (a test driver may keep its own clock).
+    virtual unsigned long long nowMs() {
+        return (unsigned long long)std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 // The driver of the real terminal (ncursesw). The framework calls it when an
