@@ -1,0 +1,28 @@
+#pragma once
+// File names as Windows treats them, on a POSIX file system: both '/' and
+// '\' separate components, and names match without regard to ASCII letter
+// case. Bytes of 0x80 and above compare exactly and pass through untouched.
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+// True when the name holds '/' or '\'.
+bool hasPathSeparator(std::string_view name);
+
+// Where a file name lies when names without a path belong in `directory`:
+// a name with a path separator stands for itself (relative to the current
+// directory); any other name is put into `directory` with one '/' between
+// them. An empty directory is the current directory (the name alone).
+std::string pathInDirectory(std::string_view directory, std::string_view name);
+
+// The name to use on disk for `path`. Backslashes become slashes; then each
+// component that does not exist under its exact spelling is looked up in its
+// directory ignoring ASCII case. When several entries match, the exact
+// spelling wins, then the given spelling with its extension upper-cased
+// (the table library writes kunden.DBF for kunden), then the lowest in byte
+// order. A component
+// without any match is kept as given, so a missing file stays missing.
+std::string resolvePath(std::string_view path);
+
+} // namespace win32

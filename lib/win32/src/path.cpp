@@ -1,0 +1,104 @@
+// Case-insensitive file-name resolution over POSIX directories.
+#include "win32/path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+
+namespace win32 {
+namespace {
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+  return true;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The spelling the table library gives a name: its extension upper-cased.
+std::string withUpperExtension(std::string_view name) {
+  std::string s(name);
+  const auto dot = s.rfind('.');
+  if (dot == std::string::npos) return s;
+  for (std::size_t i = dot + 1; i < s.size(); ++i)
+    if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+  return s;
+}
+
+// The entry of `directory` that stands for `component`, if any.
+std::optional<std::string> findEntry(const std::string& directory, std::string_view component) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return std::nullopt;
+  const std::string preferred = withUpperExtension(component);
+  std::optional<std::string> best;
+  int bestRank = 3;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view candidate(entry->d_name);
+    if (!equalIgnoringAsciiCase(candidate, component)) continue;
+    const int rank = candidate == component ? 0 : candidate == preferred ? 1 : 2;
+    if (!best || rank < bestRank || (rank == bestRank && candidate < *best)) {
+      best = std::string(candidate);
+      bestRank = rank;
+    }
+  }
+  ::closedir(dir);
+  return best;
+}
+
+} // namespace
+
+bool hasPathSeparator(std::string_view name) {
+  return name.find_first_of("/\\") != std::string_view::npos;
+}
+
+std::string pathInDirectory(std::string_view directory, std::string_view name) {
+  if (hasPathSeparator(name) || directory.empty()) return std::string(name);
+  std::string path(directory);
+  if (!isSeparator(path.back())) path += '/';
+  path += name;
+  return path;
+}
+
+std::string resolvePath(std::string_view path) {
+  std::string given(path);
+  for (char& c : given)
+    if (c == '\\') c = '/';
+  if (given.empty() || exists(given)) return given;
+
+  std::string resolved;
+  std::size_t pos = 0;
+  if (given.front() == '/') {
+    resolved = "/";
+    pos = 1;
+  }
+  bool found = true;  // once a component is missing, the rest is kept as given
+  while (pos <= given.size()) {
+    std::size_t end = given.find('/', pos);
+    if (end == std::string::npos) end = given.size();
+    const std::string_view component = std::string_view(given).substr(pos, end - pos);
+    const std::string directory = resolved;
+    std::string next = resolved + std::string(component);
+    if (found && !component.empty() && component != "." && component != ".." && !exists(next)) {
+      if (auto entry = findEntry(directory, component))
+        next = resolved + *entry;
+      else
+        found = false;
+    }
+    resolved = std::move(next);
+    if (end < given.size()) resolved += '/';
+    pos = end + 1;
+  }
+  return resolved;
+}
+
+} // namespace win32

@@ -1,0 +1,17 @@
+#pragma once
+// How the library names a table's files.
+#include <string>
+
+namespace xb::detail {
+
+// Longer than four characters and ending in ".dbf" in any letter case.
+bool hasTableSuffix(const std::string& name);
+// The name with ".DBF" appended unless it has the table suffix.
+std::string withTableSuffix(const std::string& name);
+// The memo file of a table file: its last letter becomes T when it was F,
+// otherwise t (kunden.DBF -> kunden.DBT, lower.dbf -> lower.dbt).
+std::string memoFileName(const std::string& tableFile);
+// A companion file: the last three characters replaced by `extension`.
+std::string companionFileName(const std::string& tableFile, const char* extension);
+
+} // namespace xb::detail
