@@ -1,0 +1,329 @@
+// Creating tables: the bytes written, the name rules, the refusals.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "support.h"
+
+using namespace xbtest;
+using xb::xbInt16;
+
+namespace {
+
+Bytes todayBytes() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return {static_cast<unsigned char>(t.tm_year), static_cast<unsigned char>(t.tm_mon + 1),
+          static_cast<unsigned char>(t.tm_mday)};
+}
+
+// 16-byte rows of a dump; the date bytes 1-3 are filled in with today.
+Bytes dump(std::initializer_list<Bytes> rows) {
+  Bytes b;
+  for (const auto& r : rows) b.insert(b.end(), r.begin(), r.end());
+  const Bytes d = todayBytes();
+  std::copy(d.begin(), d.end(), b.begin() + 1);
+  return b;
+}
+
+Bytes descriptor(const char* name, char type, unsigned char length, unsigned char decimals) {
+  Bytes d(32, 0);
+  std::memcpy(d.data(), name, std::strlen(name));
+  d[11] = static_cast<unsigned char>(type);
+  d[16] = length;
+  d[17] = decimals;
+  return d;
+}
+
+} // namespace
+
+TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
+  const Bytes expected = dump({
+      {0x8b, 0, 0, 0, 0, 0, 0, 0, 0xc1, 0x00, 0x30, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1b, 0, 0},
+      descriptor("NAME", 'C', 20, 0),
+      descriptor("BETRAG", 'N', 8, 2),
+      descriptor("GEBURT", 'D', 8, 0),
+      descriptor("AKTIV", 'L', 1, 0),
+      descriptor("NOTIZ", 'M', 10, 0),
+      {0x0d},
+  });
+  EXPECT_EQ(readFile(dir / "kunden.DBF"), expected);
+
+  Bytes memo(512, 0);
+  memo[0] = 1;
+  std::memcpy(&memo[8], "kunden  ", 8);
+  memo[21] = 0x02;  // 512-byte blocks
+  EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
+}
+
+TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "plain", plainFields()), 0);
+  const Bytes expected = dump({
+      {0x03, 0, 0, 0, 0, 0, 0, 0, 0x81, 0x00, 0x25, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1b, 0, 0},
+      descriptor("NAME", 'C', 20, 0),
+      descriptor("BETRAG", 'N', 8, 2),
+      descriptor("GEBURT", 'D', 8, 0),
+      {0x0d},
+  });
+  EXPECT_EQ(readFile(dir / "plain.DBF"), expected);
+  EXPECT_EQ(dir.entries(), (std::set<std::string>{"plain.DBF"}));
+}
+
+TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
+  TempDir dir;
+  xb::xbXBase x;
+  x.SetDataDirectory(dir.path());
+  auto records = schema({{"TEXT", 'C', 254, 3},
+                         {"WIDE", 'N', 19, 19},
+                         {"BETRAG", 'N', 8, 2},
+                         {"RATE", 'F', 10, 3},
+                         {"GEBURT", 'D', 3, 2},
+                         {"AKTIV", 'L', 1, 0},
+                         {"NOTIZ", 'M', 3, 2},
+                         {"lower", 'C', 1, 0},
+                         {"ABCDEFGHIJ", 'C', 5, 0}});
+  std::memcpy(records[8].cFieldName, "ABCDEFGHIJK", 11);  // 11 bytes, no NUL: the first 10 count
+
+  const std::vector<FieldInfo> expected = {{"TEXT", 'C', 254, 0},  {"WIDE", 'N', 19, 19}, {"BETRAG", 'N', 8, 2},
+                                           {"RATE", 'F', 10, 3},   {"GEBURT", 'D', 8, 0}, {"AKTIV", 'L', 1, 0},
+                                           {"NOTIZ", 'M', 10, 0},  {"lower", 'C', 1, 0},  {"ABCDEFGHIJ", 'C', 5, 0}};
+  {
+    xb::xbDbf4 table(&x);
+    ASSERT_EQ(table.CreateTable("every", "every", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+    EXPECT_EQ(fieldsOf(table), expected);
+    EXPECT_EQ(table.Close(), 0);
+    EXPECT_EQ(table.GetFieldCnt(), 0);
+  }
+  // The caller's records carry the settled D, M and C values.
+  EXPECT_EQ(records[0].iNoOfDecs, 0);
+  EXPECT_EQ(records[4].iFieldLen, 8);
+  EXPECT_EQ(records[4].iNoOfDecs, 0);
+  EXPECT_EQ(records[6].iFieldLen, 10);
+  EXPECT_EQ(records[6].iNoOfDecs, 0);
+
+  xb::xbDbf4 again(&x);
+  ASSERT_EQ(again.Open("every.DBF", "every"), 0);
+  EXPECT_EQ(fieldsOf(again), expected);
+  const Bytes file = readFile(dir / "every.DBF");
+  ASSERT_GE(file.size(), 12u);
+  EXPECT_EQ(file[10] | (file[11] << 8), 1 + 254 + 19 + 8 + 10 + 8 + 1 + 10 + 1 + 5);
+}
+
+TEST(CreateTable, ZeroFieldsGiveA33ByteTable) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "empty", {}), 0);
+  const Bytes file = readFile(dir / "empty.DBF");
+  ASSERT_EQ(file.size(), 33u);
+  EXPECT_EQ(file[8], 33);
+  EXPECT_EQ(file[10], 1);
+  EXPECT_EQ(file[32], 0x0d);
+}
+
+TEST(CreateTable, SuffixRuleAndMemoNames) {
+  struct Case {
+    const char* name;
+    const char* table;
+    const char* memo;
+  };
+  const Case cases[] = {
+      {"kunden", "kunden.DBF", "kunden.DBT"}, {"bird", "bird.DBF", "bird.DBT"},
+      {".dbf", ".dbf.DBF", ".dbf.DBT"},       {"Mixed.Dbf", "Mixed.Dbf", "Mixed.Dbt"},
+      {"lower.dbf", "lower.dbf", "lower.dbt"}, {"UP.DBF", "UP.DBF", "UP.DBT"},
+      {"x.dbfx", "x.dbfx.DBF", "x.dbfx.DBT"}, {"a.dbc", "a.dbc.DBF", "a.dbc.DBT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ASSERT_EQ(createTable(dir.path(), c.name, {{"NOTIZ", 'M', 10, 0}}), 0);
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{c.table, c.memo}));
+  }
+}
+
+TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
+  struct Case {
+    const char* what;
+    std::vector<FieldSpec> fields;
+    xbInt16 result;
+  };
+  const Case cases[] = {
+      {"lower-case type letter", {{"A", 'c', 10, 0}}, xb::XB_INVALID_FIELD_TYPE},
+      {"unknown type letter", {{"A", 'X', 10, 0}}, xb::XB_INVALID_FIELD_TYPE},
+      {"C 0", {{"A", 'C', 0, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"C 255", {{"A", 'C', 255, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"C -5", {{"A", 'C', -5, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"N 20", {{"A", 'N', 20, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"F 20", {{"A", 'F', 20, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"N 0", {{"A", 'N', 0, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"N 5.6", {{"A", 'N', 5, 6}}, xb::XB_INVALID_FIELD_LEN},
+      {"N 5.-1", {{"A", 'N', 5, -1}}, xb::XB_INVALID_FIELD_LEN},
+      {"L 5", {{"A", 'L', 5, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"L 0", {{"A", 'L', 0, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"L 1.2", {{"A", 'L', 1, 2}}, xb::XB_INVALID_FIELD_LEN},
+      {"first failure decides: length", {{"A", 'C', 300, 0}, {"B", 'X', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"first failure decides: type", {{"A", 'X', 1, 0}, {"B", 'C', 300, 0}}, xb::XB_INVALID_FIELD_TYPE},
+      {"memo table refused after the memo field", {{"M", 'M', 0, 0}, {"B", 'N', 20, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"N 5.5 accepted", {{"A", 'N', 5, 5}}, 0},
+      {"C 254, C -3 decimals accepted", {{"A", 'C', 254, -3}}, 0},
+      {"odd names accepted", {{"", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    xb::xbXBase x;
+    x.SetDataDirectory(dir.path());
+    xb::xbDbf4 table(&x);
+    auto records = schema(c.fields);
+    EXPECT_EQ(table.CreateTable("t", "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), c.result);
+    if (c.result != 0) {
+      EXPECT_EQ(table.GetFieldCnt(), 0);
+      EXPECT_FALSE(table.IsOpen());
+      EXPECT_TRUE(dir.entries().empty()) << "nothing is written for a refused schema";
+      EXPECT_EQ(x.GetOpenTableCount(), 0);
+    }
+  }
+}
+
+TEST(CreateTable, RefusesTablesTheHeaderCannotDescribe) {
+  TempDir dir;
+  std::vector<FieldSpec> many(2047, FieldSpec{"N", 'N', 1, 0});
+  EXPECT_EQ(createTable(dir.path(), "many", many), xb::XB_INVALID_FIELD_NO);
+  many.pop_back();
+  EXPECT_EQ(createTable(dir.path(), "most", many), 0);
+  EXPECT_EQ(readFile(dir / "most.DBF").size(), 33u + 32u * 2046u);
+
+  const std::vector<FieldSpec> wide(259, FieldSpec{"C", 'C', 254, 0});  // 1 + 259 * 254 > 65535
+  EXPECT_EQ(createTable(dir.path(), "wide", wide), xb::XB_INVALID_FIELD_LEN);
+  EXPECT_FALSE(exists(dir / "wide.DBF"));
+}
+
+TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "kunden", plainFields()), 0);
+  xb::xbXBase x;
+  x.SetDataDirectory(dir.path());
+  auto records = schema(plainFields());
+
+  xb::xbDbf4 table(&x);
+  for (const char* name : {"kunden", "KUNDEN.DBF", "kunden.dbf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(table.CreateTable(name, "a", records.data(), xb::XB_DONTOVERLAY, xb::XB_MULTI_USER), xb::XB_FILE_EXISTS);
+    EXPECT_EQ(table.GetFieldCnt(), 0);
+  }
+
+  xb::xbDbf4 first(&x);
+  ASSERT_EQ(first.CreateTable("first", "same", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+  EXPECT_EQ(table.CreateTable("second", "same", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER),
+            xb::XB_DUP_TABLE_OR_ALIAS);
+  EXPECT_FALSE(exists(dir / "second.DBF"));
+  // The refused create leaves the other table registered and open.
+  EXPECT_EQ(x.GetOpenTableCount(), 1);
+  EXPECT_EQ(first.GetFieldCnt(), 3);
+  EXPECT_EQ(table.CreateTable("first", "first", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+  EXPECT_EQ(table.CreateTable("third", "third", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER),
+            xb::XB_ALREADY_OPEN);
+  EXPECT_EQ(table.GetFieldCnt(), 3) << "the open table stays open";
+  EXPECT_EQ(first.Close(), 0);
+  EXPECT_EQ(table.Close(), 0);
+  EXPECT_EQ(x.GetOpenTableCount(), 0);
+
+  EXPECT_EQ(table.CreateTable(dir / "missing/sub/t", "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER),
+            xb::XB_SEEK_ERROR);
+  EXPECT_EQ(x.GetOpenTableCount(), 0);
+
+  // A memo file left without its table still blocks a create without overlay.
+  writeFile(dir / "memo.DBT", Bytes(512, 0));
+  auto memoRecords = schema({{"NOTIZ", 'M', 10, 0}});
+  EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), xb::XB_DONTOVERLAY, xb::XB_MULTI_USER),
+            xb::XB_FILE_EXISTS);
+  EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+  EXPECT_EQ(readFile(dir / "memo.DBT")[0], 1);
+}
+
+TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "kunden.dbf", kundenFields()), 0);
+  writeFile(dir / "kunden.MDX", Bytes(4, 0));
+  writeFile(dir / "kunden.inf", Bytes(4, 0));
+  ASSERT_EQ(dir.entries(), (std::set<std::string>{"kunden.dbf", "kunden.dbt", "kunden.MDX", "kunden.inf"}));
+
+  // Re-created without memo under another spelling: one table file, no companions.
+  ASSERT_EQ(createTable(dir.path(), "KUNDEN.DBF", plainFields()), 0);
+  EXPECT_EQ(dir.entries(), (std::set<std::string>{"kunden.dbf"}));
+  EXPECT_EQ(readFile(dir / "kunden.dbf")[0], 0x03);
+}
+
+TEST(CreateTable, RefusedOverlayLeavesTheOldTableWhole) {
+  TempDir dir;
+  ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
+  const Bytes table = readFile(dir / "kunden.DBF");
+  const Bytes memo = readFile(dir / "kunden.DBT");
+
+  EXPECT_EQ(createTable(dir.path(), "kunden", {{"A", 'X', 1, 0}}), xb::XB_INVALID_FIELD_TYPE);
+  EXPECT_EQ(readFile(dir / "kunden.DBF"), table);
+  EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
+  xb::xbXBase x;
+  x.SetDataDirectory(dir.path());
+  xb::xbDbf4 t(&x);
+  EXPECT_EQ(t.Open("kunden.DBF", "kunden"), 0);
+  EXPECT_EQ(t.GetFieldCnt(), 5);
+}
+
+TEST(CreateTable, SingleUserTableReachesTheDiskAtClose) {
+  TempDir dir;
+  xb::xbXBase x;
+  x.SetDataDirectory(dir.path());
+  auto records = schema(plainFields());
+  xb::xbDbf4 single(&x);
+  xb::xbDbf4 multi(&x);
+  ASSERT_EQ(single.CreateTable("single", "single", records.data(), xb::XB_OVERLAY, xb::XB_SINGLE_USER), 0);
+  ASSERT_EQ(multi.CreateTable("multi", "multi", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+  EXPECT_EQ(readFile(dir / "single.DBF").size(), 0u);
+  EXPECT_EQ(readFile(dir / "multi.DBF").size(), 129u);
+  EXPECT_EQ(single.Close(), 0);
+  EXPECT_EQ(readFile(dir / "single.DBF").size(), 129u);
+}
+
+TEST(CreateTable, DataDirectoryPlacesNamesWithoutAPath) {
+  struct Case {
+    const char* directory;  // below the scratch directory; null: the empty directory
+    const char* name;
+    const char* file;       // below the scratch directory
+  };
+  const Case cases[] = {
+      {"data", "kunden", "data/kunden.DBF"},
+      {"data/", "kunden", "data/kunden.DBF"},
+      {"data\\", "kunden", "data/kunden.DBF"},
+      {nullptr, "kunden", "kunden.DBF"},
+      {"data", "sub\\t", "sub/t.DBF"},
+      {"data", "sub/t.dbf", "sub/t.dbf"},
+      {"DATA", "kunden", "data/kunden.DBF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.directory ? c.directory : "(empty)") + " + " + c.name);
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    std::filesystem::create_directory(dir / "sub");
+    CurrentDirectory cwd(dir.path());
+    xb::xbXBase x;
+    x.SetDataDirectory(c.directory ? c.directory : "");
+    xb::xbDbf4 table(&x);
+    auto records = schema(plainFields());
+    EXPECT_EQ(table.CreateTable(c.name, "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+    EXPECT_TRUE(exists(dir / c.file));
+  }
+}
+
+TEST(XBase, DataDirectoryKeepsItsTextWithSlashes) {
+  xb::xbXBase x;
+  EXPECT_EQ(x.GetDataDirectory(), "./");
+  x.SetDataDirectory("C:\\tools\\");
+  EXPECT_EQ(x.GetDataDirectory(), "C:/tools/");
+  x.SetDataDirectory("");
+  EXPECT_TRUE(x.GetDataDirectory().IsEmpty());
+}
