@@ -1,0 +1,3 @@
+vintor_add_gtest(win32_path_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/path/path_test.cpp
+  LIBS win32)
