@@ -1,0 +1,277 @@
+#pragma once
+// The text editor: TEditor (a view over a gap buffer), TFileEditor (the same
+// on a file), TEditWindow (a window with one), TIndicator (line:column).
+#include <string>
+#include <vector>
+#include "tui/view.h"
+#include "tui/window.h"
+
+class TScrollBar;
+class TIndicator;
+
+// The editor's own commands. Keys become these inside TEditor and are
+// handled there at once; the numbers lie above every command of programs
+// and of the rest of the framework.
+constexpr ushort cmCharLeft = 1100, cmCharRight = 1101, cmWordLeft = 1102, cmWordRight = 1103,
+                 cmLineStart = 1104, cmLineEnd = 1105, cmLineUp = 1106, cmLineDown = 1107,
+                 cmPageUp = 1108, cmPageDown = 1109, cmTextStart = 1110, cmTextEnd = 1111,
+                 cmNewLine = 1112, cmBackSpace = 1113, cmDelChar = 1114, cmDelWord = 1115,
+                 cmDelStart = 1116, cmDelEnd = 1117, cmDelLine = 1118, cmInsMode = 1119;
+// Broadcast by a file editor to its owner when its file name changed.
+constexpr ushort cmUpdateTitle = 1123;
+
+// What the editor asks or reports through TEditor::editorDialog.
+constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
+              edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
+              edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10;
+
+// TEditor::editorFlags.
+constexpr ushort efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002, efPromptOnReplace = 0x0004,
+                 efReplaceAll = 0x0008, efDoReplace = 0x0010, efBackupFiles = 0x0100;
+
+// Selection modes of TEditor::setCurPtr.
+constexpr uchar smExtend = 0x01, smDouble = 0x02;
+
+constexpr int maxFindStrLen = 80, maxReplaceStrLen = 80;
+
+// The data of the edFind and edReplace questions.
+struct TFindDialogRec {
+    char find[maxFindStrLen];
+    ushort options;
+};
+struct TReplaceDialogRec {
+    char find[maxFindStrLen];
+    char replace[maxReplaceStrLen];
+    ushort options;
+};
+
+// Asks or reports one of the ed* cases and returns the answer (cmYes, cmNo,
+// cmCancel, cmOK). The argument after the code: the file name (a char
+// buffer of TFileEditor::maxPath bytes, which edSaveAs fills in) for the file
+// cases; TFindDialogRec* / TReplaceDialogRec* for edFind / edReplace; a
+// TPoint* (the cursor on the screen) for edReplacePrompt.
+typedef ushort (*TEditorDialog)(int, ...);
+// Answers every case with cmCancel and shows nothing.
+ushort defEditorDialog(int dialog, ...);
+// The framework's standard dialogs: message boxes for the questions and
+// reports, the file dialog for edSaveAs. edFind and edReplace have no dialog
+// here and are answered with cmCancel. Install with
+//   TEditor::editorDialog = stdEditorDialog;
+ushort stdEditorDialog(int dialog, ...);
+
+// Text storage with a gap at the last place of change, so that typing and
+// deleting near one place costs nothing however long the text is.
+class TEditBuffer {
+public:
+    uint length() const { return uint(data.size()) - gapLen(); }
+    char at(uint pos) const { return pos < gapStart ? data[pos] : data[pos + gapLen()]; }
+    std::string text(uint pos, uint count) const;
+    std::string text() const { return text(0, length()); }
+    void insert(uint pos, const char* s, uint count);
+    void erase(uint pos, uint count);
+    void assign(std::string s);
+    // The number of '\n' in [from, to).
+    uint countLines(uint from, uint to) const;
+    // Calls write(ptr, count) for the text in at most two pieces.
+    template <class F>
+    void forEachPiece(F write) const {
+        if (gapStart) write(data.data(), size_t(gapStart));
+        if (gapEnd < data.size()) write(data.data() + gapEnd, data.size() - gapEnd);
+    }
+
+private:
+    uint gapLen() const { return gapEnd - gapStart; }
+    void moveGap(uint pos);
+    void reserve(uint extra);
+
+    std::vector<char> data;
+    uint gapStart = 0;
+    uint gapEnd = 0;
+};
+
+class TEditor : public TView {
+public:
+    // The most text an editor holds.
+    static constexpr uint maxBufSize = 16u << 20;
+
+    TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+            TIndicator* aIndicator, uint aBufSize);
+    ~TEditor() override;
+    void shutDown() override;
+
+    void changeBounds(const TRect& bounds) override;
+    void draw() override;
+    TPalette& getPalette() const override;
+    void handleEvent(TEvent& event) override;
+    void setState(ushort aState, Boolean enable) override;
+    Boolean valid(ushort command) override;
+    // Enables the commands the editor can carry out now (when it is active).
+    virtual void updateCommands();
+
+    // Text operations; positions are byte offsets into the text.
+    uint bufLength() const { return buffer.length(); }
+    std::string text() const { return buffer.text(); }
+    char bufChar(uint p) const { return buffer.at(p); }
+    // Replaces the selection with the text (a paste, a typed character);
+    // with selectText the inserted text becomes the selection.
+    Boolean insertText(const char* text, uint length, Boolean selectText);
+    void deleteSelect();
+    void setSelect(uint newStart, uint newEnd, Boolean curStart);
+    void setCurPtr(uint p, uchar selectMode);
+    Boolean hasSelection() const { return selStart != selEnd; }
+    void newLine();
+    void undo();
+    Boolean clipCopy();
+    void clipCut();
+    void clipPaste();
+    Boolean search(const char* findStr, ushort opts);
+    void find();
+    void replace();
+    void doSearchReplace();
+    void scrollTo(int x, int y);
+    void trackCursor(Boolean center);
+    void toggleInsMode();
+    // Replaces the whole text (no undo); the line ends of the text become the
+    // editor's own for new lines (CR LF when its first line end is one, else LF).
+    void setText(std::string text);
+    const std::string& lineEnding() const { return eol; }
+
+    // Line and character steps (a CR LF pair counts as one line end).
+    uint lineStart(uint p) const;
+    uint lineEnd(uint p) const;
+    uint nextLine(uint p) const;
+    uint prevLine(uint p) const;
+    uint nextChar(uint p) const;
+    uint prevChar(uint p) const;
+    uint nextWord(uint p) const;
+    uint prevWord(uint p) const;
+    uint lineMove(uint p, int count) const;
+    // The screen column of p in its line (tabs every 8 columns), and back.
+    int charPos(uint lineStartPtr, uint p) const;
+    uint charPtr(uint lineStartPtr, int column) const;
+
+    static TEditorDialog editorDialog;
+    static ushort editorFlags;
+    static char findStr[maxFindStrLen];
+    static char replaceStr[maxReplaceStrLen];
+
+    TScrollBar* hScrollBar;
+    TScrollBar* vScrollBar;
+    TIndicator* indicator;
+    TEditBuffer buffer;
+    uint curPtr = 0;
+    uint selStart = 0;
+    uint selEnd = 0;
+    TPoint curPos;      // column and line of the cursor
+    TPoint delta;       // the column and line shown at the top left
+    TPoint limit;       // columns and lines that can be scrolled to
+    Boolean isValid = True;
+    Boolean modified = False;
+    Boolean overwrite = False;
+    Boolean selecting = False;
+
+protected:
+    // Holds drawing back until the matching unlock.
+    void lock() { ++lockCount; }
+    void unlock();
+    // Marks what must be brought up to date at the next unlock.
+    void update(uchar flags);
+    void doUpdate();
+    // Command-state helper: enabled only while the editor is active.
+    void setCmdState(ushort command, Boolean enable);
+    // The position under a mouse point given in screen coordinates.
+    uint getMousePtr(TPoint m);
+    Boolean cursorVisible() const;
+    void deleteRange(uint startPtr, uint endPtr, Boolean delSelect);
+    // Replaces [from, to) with text, recording it for undo; false when the
+    // result would exceed maxBufSize (reported as edOutOfMemory).
+    Boolean replaceRange(uint from, uint to, const char* text, uint length);
+    // Tells the editor that the text changed by loading or saving.
+    void textReset();
+
+    static constexpr uchar ufUpdate = 0x01, ufLine = 0x02, ufView = 0x04;
+
+private:
+    struct UndoStep {
+        uint pos = 0;
+        std::string removed;   // the text that was there
+        uint inserted = 0;     // the length of the text put in its place
+        uint oldCur = 0;
+    };
+    void convertKey(TEvent& event);
+    void recomputeCursor();
+    void countLines();
+    uint lineOfTop() const;
+
+    uchar lockCount = 0;
+    uchar updateFlags = 0;
+    uchar keyState = 0;
+    std::string eol = "\n";
+    UndoStep undoStep;
+    Boolean canUndo = False;
+    Boolean undoMerge = False;   // the next typed character extends undoStep
+};
+
+class TFileEditor : public TEditor {
+public:
+    static constexpr int maxPath = 4096;
+    static const char* const backupExt;   // ".bak"
+
+    TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                TIndicator* aIndicator, const char* aFileName);
+
+    void handleEvent(TEvent& event) override;
+    void updateCommands() override;
+    // cmValid: the file loaded; any other command: a modified editor asks
+    // edSaveModify (edSaveUntitled without a name): Yes saves, No gives up
+    // the changes, Cancel refuses.
+    Boolean valid(ushort command) override;
+    // A missing file gives an empty editor; one that cannot be read, or is
+    // larger than maxBufSize, makes the editor invalid (after edReadError or
+    // edOutOfMemory).
+    Boolean loadFile();
+    // saveFile(), or saveAs() when the editor has no file name.
+    Boolean save();
+    // Asks edSaveAs for a name, then saves under it.
+    Boolean saveAs();
+    // Writes the text. With efBackupFiles the existing file is first renamed
+    // to its backup (its name with ".bak" in place of its extension).
+    Boolean saveFile();
+
+    char fileName[maxPath];
+};
+
+// The cursor's line and column and the modified mark, on the edit window's
+// bottom frame line.
+#define cpIndicator "\x02\x03"
+
+class TIndicator : public TView {
+public:
+    explicit TIndicator(const TRect& bounds);
+
+    void draw() override;
+    TPalette& getPalette() const override;
+    void setState(ushort aState, Boolean enable) override;
+    void setValue(const TPoint& aLocation, Boolean aModified);
+
+    static constexpr char dragFrame = '\xCD';
+    static constexpr char normalFrame = '\xC4';
+
+    TPoint location;
+    Boolean modified = False;
+};
+
+class TEditWindow : public TWindow {
+public:
+    // A tileable blue window with scroll bars, an indicator and a file editor
+    // on fileName (0 or "" for an untitled one).
+    TEditWindow(const TRect& bounds, const char* fileName, int aNumber);
+
+    const char* getTitle(short maxSize) override;
+    void handleEvent(TEvent& event) override;
+    void sizeLimits(TPoint& min, TPoint& max) override;
+
+    TFileEditor* editor = nullptr;
+
+    static const char* const untitled;   // "Untitled"
+};

@@ -1,0 +1,194 @@
+// TFileEditor: an editor on a file, loaded whole and written back whole.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include "tui/editor.h"
+
+const char* const TFileEditor::backupExt = ".bak";
+
+namespace {
+
+// The absolute form of a file name: relative to the working directory, with
+// "." and ".." resolved and repeated '/' folded. False when it does not fit.
+bool expandName(const char* name, char (&out)[TFileEditor::maxPath]) {
+    std::string path = name;
+    if (path.empty() || path[0] != '/') {
+        std::vector<char> cwd(TFileEditor::maxPath);
+        if (!getcwd(cwd.data(), cwd.size())) return false;
+        path = std::string(cwd.data()) + "/" + path;
+    }
+    std::vector<std::string> parts;
+    size_t i = 0;
+    while (i < path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        const std::string part = path.substr(i, j - i);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        i = j + 1;
+    }
+    std::string result;
+    for (const std::string& p : parts) result += "/" + p;
+    if (result.empty()) result = "/";
+    if (result.size() >= TFileEditor::maxPath) return false;
+    std::memcpy(out, result.c_str(), result.size() + 1);
+    return true;
+}
+
+// The file's name with backupExt in place of its extension. A name's leading
+// dot (a hidden file) does not start an extension.
+std::string backupName(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = file.rfind('.');
+    const size_t stemEnd = dot != std::string::npos && dot > nameStart ? dot : file.size();
+    return file.substr(0, stemEnd) + TFileEditor::backupExt;
+}
+
+}  // namespace
+
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                         TIndicator* aIndicator, const char* aFileName)
+    : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator, 0) {
+    fileName[0] = 0;
+    if (aFileName && *aFileName) {
+        if (!expandName(aFileName, fileName)) {
+            std::snprintf(fileName, sizeof fileName, "%s", aFileName);
+            editorDialog(edReadError, fileName);
+            isValid = False;
+        } else {
+            isValid = loadFile();
+        }
+    }
+}
+
+Boolean TFileEditor::loadFile() {
+    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            setText("");
+            return True;
+        }
+        editorDialog(edReadError, fileName);
+        return False;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) > maxBufSize) {
+        ::close(fd);
+        editorDialog(edOutOfMemory);
+        return False;
+    }
+    std::string content;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            editorDialog(edReadError, fileName);
+            return False;
+        }
+        if (content.size() + size_t(n) > maxBufSize) {
+            ::close(fd);
+            editorDialog(edOutOfMemory);
+            return False;
+        }
+        content.append(chunk, size_t(n));
+    }
+    ::close(fd);
+    setText(std::move(content));
+    return True;
+}
+
+Boolean TFileEditor::save() {
+    if (fileName[0] == 0) return saveAs();
+    return saveFile();
+}
+
+Boolean TFileEditor::saveAs() {
+    Boolean res = False;
+    if (editorDialog(edSaveAs, fileName) != cmCancel) {
+        char expanded[maxPath];
+        if (fileName[0] != 0 && expandName(fileName, expanded)) std::memcpy(fileName, expanded, sizeof expanded);
+        if (owner) message(owner, evBroadcast, cmUpdateTitle, nullptr);
+        res = fileName[0] != 0 && saveFile();
+    }
+    return res;
+}
+
+Boolean TFileEditor::saveFile() {
+    if (editorFlags & efBackupFiles) {
+        const std::string backup = backupName(fileName);
+        // A file that already carries the backup's name is its own backup: renaming
+        // it away would leave nothing should the write fail.
+        if (backup != fileName) {
+            ::unlink(backup.c_str());
+            ::rename(fileName, backup.c_str());
+        }
+    }
+    const int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        editorDialog(edCreateError, fileName);
+        return False;
+    }
+    bool ok = true;
+    buffer.forEachPiece([&](const char* p, size_t n) {
+        while (ok && n > 0) {
+            const ssize_t w = ::write(fd, p, n);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            p += w;
+            n -= size_t(w);
+        }
+    });
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        editorDialog(edWriteError, fileName);
+        return False;
+    }
+    modified = False;
+    update(ufUpdate);
+    return True;
+}
+
+Boolean TFileEditor::valid(ushort command) {
+    if (command == cmValid) return isValid;
+    if (modified) {
+        const int d = fileName[0] == 0 ? edSaveUntitled : edSaveModify;
+        switch (editorDialog(d, fileName)) {
+        case cmYes: return save();
+        case cmNo: modified = False; return True;
+        default: return False;
+        }
+    }
+    return True;
+}
+
+void TFileEditor::updateCommands() {
+    TEditor::updateCommands();
+    setCmdState(cmSave, True);
+    setCmdState(cmSaveAs, True);
+}
+
+void TFileEditor::handleEvent(TEvent& event) {
+    TEditor::handleEvent(event);
+    if (event.what != evCommand) return;
+    switch (event.message.command) {
+    case cmSave: save(); break;
+    case cmSaveAs: saveAs(); break;
+    default: return;
+    }
+    clearEvent(event);
+}
