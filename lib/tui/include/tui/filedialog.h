@@ -66,6 +66,10 @@ public:
     void selectItem(short item) override;
     void getText(char* dest, short item, short maxChars) override;
     void newList(TCollection* aList) override;
+    // The list takes no part in the dialog's data transfer.
+    ushort dataSize() override { return 0; }
+    void getData(void*) override {}
+    void setData(void*) override {}
     // Reads the files of dir (ending in "/") matching wildCard, its
     // subdirectories and "..".
     void readDirectory(const char* dir, const char* wildCard);
