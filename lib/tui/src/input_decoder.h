@@ -1,0 +1,42 @@
+#pragma once
+// Turns the bytes a terminal sends into framework events: keys (xterm-style
+// CSI and SS3 sequences, ESC-prefixed Alt keys, UTF-8 text), SGR and X10
+// mouse reports.
+#include <cstddef>
+#include <string>
+
+#include "input_keys.h"
+#include "tui/event.h"
+
+class InputDecoder {
+public:
+    void feed(const void* bytes, std::size_t count);
+
+    // Takes the next event out of the bytes fed so far. When the bytes left
+    // could still be the start of a longer sequence (a lone ESC, half a CSI,
+    // part of a UTF-8 character), nothing is taken unless `expired` says that
+    // the short wait for the rest is over; then they are read as they are.
+    // Bytes that mean nothing are dropped. False when no event is complete.
+    bool next(TEvent& event, bool expired);
+
+    // Bytes are left that are waiting for the rest of their sequence.
+    bool waiting() const { return pos_ < buf_.size(); }
+
+private:
+    enum class Kind { needMore, nothing, key, mouse };
+    struct Result {
+        Kind kind = Kind::nothing;
+        std::size_t length = 0;  // bytes taken
+        KeyPress key;
+    };
+
+    Result parse(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
+    Result parseEscape(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
+    Result parseCsi(std::size_t at, bool expired, TEvent& mouse);
+    Result parseText(std::size_t at, bool expired);
+    bool mouseEvent(TEvent& event, int button, bool release, bool motion, int x, int y, int report);
+
+    std::string buf_;
+    std::size_t pos_ = 0;
+    uchar buttons_ = 0;  // buttons held, as the mouse reports told
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The terminal driver and how it is connected to a terminal.
+#include <cstdio>
+#include <memory>
+
+#include "tui/driver.h"
+
+struct TerminalConnection {
+    std::FILE* input = nullptr;   // null: standard input
+    std::FILE* output = nullptr;  // null: standard output
+    const char* term = nullptr;   // null: $TERM
+    // The driver is the process's terminal: it restores it on every way out
+    // and follows the terminal's size. Tests that connect the driver to
+    // files and pipes turn this off and give a fixed size.
+    bool ownsProcess = true;
+    int width = 0, height = 0;
+};
+
+std::unique_ptr<TDisplayDriver> openTerminalDriver(const TerminalConnection& connection);

@@ -1,0 +1,55 @@
+#pragma once
+// The screen side of the terminal driver. It keeps the frame shown last and
+// what it knows of the terminal (cursor position, colours, cursor shape), and
+// writes only the cells that differ, as runs, with the terminal's own
+// sequences from terminfo. Nothing at all is written when nothing changed.
+#include <string>
+#include <vector>
+
+#include "tui/driver.h"
+
+class TerminalOutput {
+public:
+    // Reads the capabilities of curses' current terminal; `fd` receives the
+    // output.
+    void start(int fd);
+    // Shows a frame: the cells that changed, then the cursor.
+    void write(const TScreenCell* cells, int width, int height);
+    void setCursor(int x, int y, bool visible, bool block);
+    // The terminal's contents and modes are unknown (after a resize or when
+    // the terminal is taken back): clears it and writes the last frame whole.
+    void repaint();
+    // Extra bytes, in order with the rest.
+    void send(const std::string& bytes);
+
+private:
+    enum class Colours { sixteen, eight, none };
+    struct Cursor {
+        int x = 0, y = 0;
+        bool visible = false, block = false;
+    };
+    void forget();
+    void moveTo(int x, int y);
+    void attribute(TColorAttr a);
+    void glyph(uchar ch);
+    void placeCursor();
+    void flushBytes();
+
+    int fd_ = -1;
+    Colours colours_ = Colours::none;
+    std::string cup_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
+        clear_;
+    bool skipLastCell_ = false;  // the terminal scrolls when its last cell is written
+
+    std::vector<TScreenCell> last_;
+    int width_ = 0, height_ = 0;
+    bool whole_ = true;
+
+    // What the terminal is known to show; -1 is unknown.
+    int atX_ = -1, atY_ = -1;
+    int fg_ = -1, bg_ = -1, emphasis_ = -1, attr_ = -1;
+    Cursor cursor_;
+    int shownVisible_ = -1, shownBlock_ = -1;
+
+    std::string out_;
+};

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iconv.h>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "input_decoder.h"
+
+namespace {
+
+// What a test expects of one event, written the way the framework sees it.
+struct Want {
+    ushort what;
+    ushort code;   // key code; for the mouse the buttons held
+    ushort state;  // control-key state
+    int x = 0, y = 0;
+};
+
+Want key(ushort code, ushort state = 0) { return {evKeyDown, code, state}; }
+Want mouse(ushort what, int x, int y, ushort buttons, ushort state = 0) {
+    return {what, buttons, state, x, y};
+}
+
+std::vector<Want> decode(InputDecoder& d, const std::string& bytes, bool expired) {
+    d.feed(bytes.data(), bytes.size());
+    std::vector<Want> got;
+    TEvent e{};
+    while (d.next(e, expired)) {
+        if (e.what == evKeyDown)
+            got.push_back(key(e.keyDown.keyCode, e.keyDown.controlKeyState));
+        else
+            got.push_back(mouse(e.what, e.mouse.where.x, e.mouse.where.y, e.mouse.buttons,
+                                e.mouse.controlKeyState));
+    }
+    return got;
+}
+
+std::string show(const std::vector<Want>& events) {
+    std::string s;
+    char part[64];
+    for (const Want& w : events) {
+        std::snprintf(part, sizeof part, "[%04X %04X %04X %d,%d] ", w.what, w.code, w.state, w.x, w.y);
+        s += part;
+    }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<Want> events;
+};
+
+// The bytes tmux sends for each key, and what the framework must receive.
+const std::vector<Case> keyCases = {
+    {"F1", "\x1bOP", {key(kbF1)}},
+    {"F2", "\x1bOQ", {key(kbF2)}},
+    {"F3", "\x1bOR", {key(kbF3)}},
+    {"F4", "\x1bOS", {key(kbF4)}},
+    {"F5", "\x1b[15~", {key(kbF5)}},
+    {"F6", "\x1b[17~", {key(kbF6)}},
+    {"F10", "\x1b[21~", {key(kbF10)}},
+    {"F11", "\x1b[23~", {key(kbF11)}},
+    {"Shift-F6", "\x1b[17;2~", {key(kbShiftF6, kbShift)}},
+    {"Shift-F12", "\x1b[24;2~", {key(kbShiftF12, kbShift)}},
+    {"Ctrl-F5", "\x1b[15;5~", {key(kbCtrlF5, kbCtrlShift)}},
+    {"Alt-F1", "\x1b[1;3P", {key(kbAltF1, kbAltShift)}},
+    {"Alt-F3", "\x1b[1;3R", {key(kbAltF3, kbAltShift)}},
+    {"Alt-F10", "\x1b[21;3~", {key(kbAltF10, kbAltShift)}},
+    {"Ctrl-Shift-F3", "\x1b[1;6R", {key(kbCtrlF3, kbCtrlShift | kbShift)}},
+    {"Alt-F1 as ESC before F1", "\x1b\x1bOP", {key(kbAltF1, kbAltShift)}},
+    {"Alt-x", "\x1bx", {key(kbAltX, kbAltShift)}},
+    {"Alt-Shift-x", "\x1bX", {key(kbAltX, kbAltShift)}},
+    {"Alt-1", "\x1b" "1", {key(kbAlt1, kbAltShift)}},
+    {"Alt-9", "\x1b" "9", {key(kbAlt9, kbAltShift)}},
+    {"Alt-0 Alt-minus Alt-equal Alt-space", "\x1b" "0\x1b-\x1b=\x1b ",
+     {key(kbAlt0, kbAltShift), key(kbAltMinus, kbAltShift), key(kbAltEqual, kbAltShift),
+      key(kbAltSpace, kbAltShift)}},
+    {"Shift-Del", "\x1b[3;2~", {key(kbShiftDel, kbShift)}},
+    {"Ctrl-Del", "\x1b[3;5~", {key(kbCtrlDel, kbCtrlShift)}},
+    {"Ctrl-Ins", "\x1b[2;5~", {key(kbCtrlIns, kbCtrlShift)}},
+    {"Shift-Ins", "\x1b[2;2~", {key(kbShiftIns, kbShift)}},
+    {"Enter", "\r", {key(kbEnter)}},
+    {"Ctrl-Enter", "\n", {key(kbCtrlEnter, kbCtrlShift)}},
+    {"keypad Enter", "\x1bOM", {key(kbEnter)}},
+    {"Tab", "\t", {key(kbTab)}},
+    {"Shift-Tab", "\x1b[Z", {key(kbShiftTab, kbShift)}},
+    {"arrows, normal cursor keys", "\x1b[A\x1b[B\x1b[C\x1b[D",
+     {key(kbUp), key(kbDown), key(kbRight), key(kbLeft)}},
+    {"arrows, application cursor keys", "\x1bOA\x1bOB\x1bOC\x1bOD",
+     {key(kbUp), key(kbDown), key(kbRight), key(kbLeft)}},
+    {"Ctrl-Left Ctrl-Right", "\x1b[1;5D\x1b[1;5C",
+     {key(kbCtrlLeft, kbCtrlShift), key(kbCtrlRight, kbCtrlShift)}},
+    {"Shift-Up keeps the code", "\x1b[1;2A", {key(kbUp, kbShift)}},
+    {"Home End, all forms", "\x1b[1~\x1b[4~\x1b[H\x1b[F\x1bOH\x1bOF\x1b[7~\x1b[8~",
+     {key(kbHome), key(kbEnd), key(kbHome), key(kbEnd), key(kbHome), key(kbEnd), key(kbHome),
+      key(kbEnd)}},
+    {"Ctrl-Home", "\x1b[1;5H", {key(kbCtrlHome, kbCtrlShift)}},
+    {"PgUp PgDn", "\x1b[5~\x1b[6~", {key(kbPgUp), key(kbPgDn)}},
+    {"Ctrl-PgUp Ctrl-PgDn", "\x1b[5;5~\x1b[6;5~",
+     {key(kbCtrlPgUp, kbCtrlShift), key(kbCtrlPgDn, kbCtrlShift)}},
+    {"Ins Del", "\x1b[2~\x1b[3~", {key(kbIns), key(kbDel)}},
+    {"Backspace, both bytes", "\x7f\x08", {key(kbBack), key(kbBack)}},
+    {"Alt-Backspace Alt-Enter", "\x1b\x7f\x1b\r",
+     {key(kbAltBack, kbAltShift), key(0x1C00, kbAltShift)}},
+    {"Ctrl-letters", "\x01\x1a\x03", {key(kbCtrlA, kbCtrlShift), key(kbCtrlZ, kbCtrlShift),
+                                      key(kbCtrlC, kbCtrlShift)}},
+    {"Ctrl-Alt-a", "\x1b\x01", {key(kbAltA, kbCtrlShift | kbAltShift)}},
+    {"printable", "aZ~ ", {key('a'), key('Z'), key('~'), key(' ')}},
+    {"UTF-8 to code page 437", "\xc3\xa9\xc3\xa4\xc3\x9f\xc3\x84\xc3\xb1\xc3\xbf",
+     {key(0x82), key(0x84), key(0xE1), key(0x8E), key(0xA4), key(0x98)}},
+    {"box drawing typed", "\xe2\x95\x94", {key(0xC9)}},
+    {"no glyph, control glyphs and broken UTF-8 are dropped",
+     "\xe2\x82\xac" "\xe2\x98\xba" "\xc3" "a" "\xff" "\x80" "b",
+     {key('a'), key('b')}},
+    {"Ctrl-Space is dropped", std::string("\0c", 2), {key('c')}},
+    {"unknown sequences are dropped", "\x1b[I\x1b[?1;2c\x1b[99~\x1bOx\x1b[1 q" "d", {key('d')}},
+    {"over-long CSI is Alt-[ and text", "\x1b[" + std::string(40, '1') + "~",
+     [] {
+         std::vector<Want> w = {key(0x1A00, kbAltShift)};
+         for (int i = 0; i < 40; ++i) w.push_back(key('1'));
+         w.push_back(key('~'));
+         return w;
+     }()},
+};
+
+const std::vector<Case> mouseCases = {
+    {"left press, drag, release (SGR)", "\x1b[<0;10;5M\x1b[<32;12;6M\x1b[<0;12;6m",
+     {mouse(evMouseDown, 9, 4, mbLeftButton), mouse(evMouseMove, 11, 5, mbLeftButton),
+      mouse(evMouseUp, 11, 5, 0)}},
+    {"right press and release", "\x1b[<2;1;1M\x1b[<2;1;1m",
+     {mouse(evMouseDown, 0, 0, mbRightButton), mouse(evMouseUp, 0, 0, 0)}},
+    {"far corner", "\x1b[<0;130;43M", {mouse(evMouseDown, 129, 42, mbLeftButton)}},
+    {"modifiers", "\x1b[<20;3;3M", {mouse(evMouseDown, 2, 2, mbLeftButton, kbCtrlShift | kbShift)}},
+    {"wheel is dropped", "\x1b[<64;5;5M\x1b[<65;5;5Me", {key('e')}},
+    {"X10 press, drag, release", "\x1b[M *%\x1b[M@,&\x1b[M#,&",
+     {mouse(evMouseDown, 9, 4, mbLeftButton), mouse(evMouseMove, 11, 5, mbLeftButton),
+      mouse(evMouseUp, 11, 5, 0)}},
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputDecoder d;
+        // Complete sequences need no waiting.
+        EXPECT_EQ(show(decode(d, c.bytes, false)), show(c.events));
+        EXPECT_FALSE(d.waiting());
+    }
+}
+
+}  // namespace
+
+TEST(InputDecoder, KeysBecomeTheFrameworkCodes) { runCases(keyCases); }
+
+TEST(InputDecoder, MouseReportsBecomeMouseEvents) { runCases(mouseCases); }
+
+TEST(InputDecoder, KeyEventsCarryTheCharacterInTheLowByte) {
+    InputDecoder d;
+    const std::string bytes = "\t\rq\x1b[A\x1bx\x1b";
+    d.feed(bytes.data(), bytes.size());
+    std::vector<int> chars;
+    TEvent e{};
+    while (d.next(e, true))
+        chars.push_back(e.keyDown.charScan.charCode);
+    EXPECT_EQ(chars, (std::vector<int>{9, 13, 'q', 0, 0, 27}));
+}
+
+// Prefixes of longer sequences wait for the rest until the short wait is over.
+TEST(InputDecoder, IncompleteSequencesWaitThenReadAsTyped) {
+    struct Waiting {
+        const char* name;
+        std::string bytes;
+        std::vector<Want> afterWait;
+    };
+    const std::vector<Waiting> cases = {
+        {"lone ESC is Esc", "\x1b", {key(kbEsc)}},
+        {"ESC ESC is Alt-Esc", "\x1b\x1b", {key(0x0100, kbAltShift)}},
+        {"cut-off CSI is Alt-[ and the rest typed", "\x1b[1;", {key(0x1A00, kbAltShift), key('1'), key(';')}},
+        {"ESC O alone is Alt-O", "\x1bO", {key(0x1800, kbAltShift)}},
+        {"half a UTF-8 character is dropped", "\xc3", {}},
+        {"half an X10 report", "\x1b[M ", {key(0x1A00, kbAltShift), key('M'), key(' ')}},
+    };
+    for (const Waiting& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputDecoder d;
+        EXPECT_TRUE(decode(d, c.bytes, false).empty());
+        EXPECT_TRUE(d.waiting());
+        EXPECT_EQ(show(decode(d, "", true)), show(c.afterWait));
+        EXPECT_FALSE(d.waiting());
+    }
+}
+
+TEST(InputDecoder, SequencesSplitAcrossReadsJoin) {
+    InputDecoder d;
+    EXPECT_EQ(show(decode(d, "x\x1b[1", false)), show({key('x')}));
+    EXPECT_EQ(show(decode(d, "7;2~\x1b", false)), show({key(kbShiftF6, kbShift)}));
+    EXPECT_EQ(show(decode(d, "[<0;4;2", false)), "");
+    EXPECT_EQ(show(decode(d, "M\xc3", false)), show({mouse(evMouseDown, 3, 1, mbLeftButton)}));
+    EXPECT_EQ(show(decode(d, "\xa9", false)), show({key(0x82)}));
+}
+
+// Whatever arrives, the decoder stays inside its buffer, always makes
+// progress and ends with nothing left once the wait is over.
+TEST(InputDecoder, ArbitraryBytesNeverStall) {
+    std::mt19937 random(1234);
+    const std::string alphabet = "\x1b[O<;:0123456789~MmABPZ\xc3\xa9\xe2\x95\x7f\r\t ";
+    for (int round = 0; round < 2000; ++round) {
+        InputDecoder d;
+        std::string bytes;
+        const int length = int(random() % 24);
+        for (int i = 0; i < length; ++i)
+            bytes += (random() % 4) ? alphabet[random() % alphabet.size()] : char(random() % 256);
+        decode(d, bytes, false);
+        decode(d, "", true);
+        ASSERT_FALSE(d.waiting()) << "round " << round;
+    }
+}
+
+// The glyph table against the C library's own code page 437 converter.
+TEST(Cp437, UpperHalfMatchesTheSystemConverterAndRoundTrips) {
+    iconv_t cd = iconv_open("UTF-32LE", "IBM437");
+    if (cd == iconv_t(-1))
+        GTEST_SKIP() << "no IBM437 converter";
+    for (int b = 0x20; b < 0x100; ++b) {
+        if (b == 0x7F)
+            continue;  // the converter gives DEL; the screen shows the house glyph
+        char in = char(b);
+        char32_t out = 0;
+        char* inp = &in;
+        char* outp = reinterpret_cast<char*>(&out);
+        size_t inLeft = 1, outLeft = sizeof out;
+        ASSERT_NE(iconv(cd, &inp, &inLeft, &outp, &outLeft), size_t(-1)) << b;
+        EXPECT_EQ(cp437ToUnicode[b], out) << "byte " << b;
+        if (b >= 0x80) {
+            EXPECT_EQ(unicodeToCp437(out), b);
+        }
+    }
+    iconv_close(cd);
+    EXPECT_EQ(cp437ToUnicode[0x00], U' ');
+    EXPECT_EQ(cp437ToUnicode[0x7F], U'\x2302');
+    EXPECT_EQ(unicodeToCp437(U'a'), -1);
+}
