@@ -57,9 +57,11 @@ struct MessageEvent {
 };
 
 struct TEvent {
-    ushort what;
+    ushort what = evNothing;
+    // The initializer keeps TEvent default-constructible (TPoint has member
+    // initializers); a new event starts zeroed.
     union {
-        MouseEventType mouse;
+        MouseEventType mouse{};
         KeyDownEvent keyDown;
         MessageEvent message;
     };

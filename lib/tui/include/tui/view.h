@@ -34,6 +34,10 @@ constexpr uchar dmDragMove = 0x01, dmDragGrow = 0x02, dmLimitLoX = 0x10, dmLimit
 // The help context while a view is dragged.
 constexpr ushort hcDragging = 1;
 
+// The shadow that windows cast to the right and below, and its attribute.
+inline TPoint shadowSize = {2, 1};
+inline TColorAttr shadowAttr = 0x08;
+
 // The events a group routes by the mouse position, and those it routes to the focused chain.
 constexpr ushort positionalEvents = evMouse & ~evMouseWheel;
 constexpr ushort focusedEvents = evKeyboard | evCommand;
@@ -171,6 +175,9 @@ public:
     ushort helpCtx = hcNoContext;
     TGroup* owner = nullptr;
 
+    // The modal view that receives the events (set by execView), or 0 for the
+    // innermost modal owner.
+    static TView* TheTopView;
     static Boolean commandSetChanged;
     static TCommandSet curCommandSet;
     static Boolean showMarkers;

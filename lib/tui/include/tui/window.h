@@ -10,6 +10,8 @@ constexpr uchar wfMove = 0x01, wfGrow = 0x02, wfClose = 0x04, wfZoom = 0x08;
 // Window palettes.
 constexpr short wpBlueWindow = 0, wpCyanWindow = 1, wpGrayWindow = 2;
 constexpr short wnNoNumber = 0;
+// The smallest size a window can be dragged or tiled to.
+inline TPoint minWinSize = {16, 6};
 
 #define cpBlueWindow "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F"
 #define cpCyanWindow "\x10\x11\x12\x13\x14\x15\x16\x17"

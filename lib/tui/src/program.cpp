@@ -1,0 +1,210 @@
+// TProgram: the application's views and its event loop.
+#include "eventqueue.h"
+#include "internal.h"
+#include "tui/desktop.h"
+#include "tui/keys.h"
+#include "tui/program.h"
+#include "tui/screen.h"
+#if __has_include("tui/statusline.h")
+#include "tui/statusline.h"
+#define TUI_HAVE_STATUSLINE 1
+#endif
+#if __has_include("tui/menuview.h")
+#include "tui/menu.h"
+#include "tui/menuview.h"
+#define TUI_HAVE_MENUBAR 1
+#endif
+
+TProgram* TProgram::application = nullptr;
+TStatusLine* TProgram::statusLine = nullptr;
+TMenuBar* TProgram::menuBar = nullptr;
+TDeskTop* TProgram::deskTop = nullptr;
+int TProgram::appPalette = apColor;
+TEvent TProgram::pending = {};
+
+namespace {
+
+// Longest wait for input before idle() runs again.
+constexpr int idleWaitMs = 20;
+
+// The status line and the menu bar as views; their classes live with the menus.
+TView* statusView = nullptr;
+
+#ifdef TUI_HAVE_STATUSLINE
+TView* asView(TStatusLine* s) { return s; }
+#else
+TView* asView(TStatusLine*) { return nullptr; }
+#endif
+#ifdef TUI_HAVE_MENUBAR
+TView* asView(TMenuBar* m) { return m; }
+#else
+TView* asView(TMenuBar*) { return nullptr; }
+#endif
+
+Boolean hasMouse(TView* p, void* event) {
+    return (p->state & sfVisible) && p->mouseInView(static_cast<TEvent*>(event)->mouse.where);
+}
+
+}  // namespace
+
+TProgInit::TProgInit(TStatusLine* (*cStatusLine)(TRect), TMenuBar* (*cMenuBar)(TRect),
+                     TDeskTop* (*cDeskTop)(TRect))
+    : createStatusLine(cStatusLine), createMenuBar(cMenuBar), createDeskTop(cDeskTop) {}
+
+TProgram::TProgram()
+    : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop),
+      TGroup(TRect(0, 0, TScreen::screenWidth, TScreen::screenHeight)) {
+    application = this;
+    statusLine = nullptr;
+    menuBar = nullptr;
+    deskTop = nullptr;
+    statusView = nullptr;
+    pending.what = evNothing;
+    TheTopView = nullptr;
+    curCommandSet = initialCommands();
+    commandSetChanged = False;
+    TEventQueue::reset();
+    initScreen();
+    state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+    options = 0;
+    if (createDeskTop && (deskTop = createDeskTop(getExtent())) != nullptr)
+        insert(deskTop);
+    if (createStatusLine && (statusLine = createStatusLine(getExtent())) != nullptr) {
+        statusView = asView(statusLine);
+        insert(statusView);
+    }
+    if (createMenuBar && (menuBar = createMenuBar(getExtent())) != nullptr)
+        insert(asView(menuBar));
+}
+
+TProgram::~TProgram() {
+    if (application == this) {
+        application = nullptr;
+        statusLine = nullptr;
+        menuBar = nullptr;
+        deskTop = nullptr;
+        statusView = nullptr;
+    }
+}
+
+void TProgram::shutDown() {
+    statusLine = nullptr;
+    menuBar = nullptr;
+    deskTop = nullptr;
+    statusView = nullptr;
+    TGroup::shutDown();
+}
+
+Boolean TProgram::canMoveFocus() { return deskTop ? deskTop->valid(cmReleasedFocus) : True; }
+
+void TProgram::getEvent(TEvent& event) {
+    if (pending.what != evNothing) {
+        event = pending;
+        pending.what = evNothing;
+        ++TEventQueue::delivered;
+    } else if (!TEventQueue::next(event)) {
+        // Nothing waits: idle, show the frame, then wait a little for input.
+        idle();
+        updateHardwareCursor(this);
+        TScreen::flush();
+        TEventQueue::wait(idleWaitMs);
+        if (!TEventQueue::next(event))
+            event.what = evNothing;
+    }
+    if (event.what == evCommand && event.message.command == cmScreenChanged) {
+        setScreenMode(0);
+        clearEvent(event);
+    }
+    if (statusView && ((event.what & evKeyDown) ||
+                       ((event.what & evMouseDown) && firstThat(hasMouse, &event) == statusView)))
+        statusView->handleEvent(event);
+}
+
+TPalette& TProgram::getPalette() const {
+    static TPalette color(cpAppColor, sizeof(cpAppColor) - 1);
+    return color;
+}
+
+void TProgram::handleEvent(TEvent& event) {
+    if (event.what == evKeyDown) {
+        char c = getAltChar(event.keyDown.keyCode);
+        if (c >= '1' && c <= '9') {
+            if (canMoveFocus()) {
+                if (message(deskTop, evBroadcast, cmSelectWindowNum, reinterpret_cast<void*>(size_t(c - '0'))))
+                    clearEvent(event);
+            } else
+                clearEvent(event);
+        }
+    }
+    TGroup::handleEvent(event);
+    if (event.what == evCommand && event.message.command == cmQuit) {
+        endModal(cmQuit);
+        clearEvent(event);
+    }
+}
+
+void TProgram::idle() {
+#ifdef TUI_HAVE_STATUSLINE
+    if (statusLine)
+        statusLine->update();
+#endif
+    if (commandSetChanged) {
+        message(this, evBroadcast, cmCommandSetChanged, nullptr);
+        commandSetChanged = False;
+    }
+}
+
+void TProgram::initScreen() {}
+
+void TProgram::outOfMemory() {}
+
+void TProgram::putEvent(TEvent& event) { pending = event; }
+
+void TProgram::run() { execute(); }
+
+void TProgram::setScreenMode(ushort) {
+    TScreen::resize();
+    TRect r(0, 0, TScreen::screenWidth, TScreen::screenHeight);
+    changeBounds(r);
+    drawView();
+}
+
+TView* TProgram::validView(TView* p) {
+    if (!p)
+        return nullptr;
+    if (!p->valid(cmValid)) {
+        destroy(p);
+        return nullptr;
+    }
+    return p;
+}
+
+void TProgram::eventError(TEvent&) {}
+
+TDeskTop* TProgram::initDeskTop(TRect r) {
+    r.a.y++;
+    r.b.y--;
+    return new TDeskTop(r);
+}
+
+#ifdef TUI_HAVE_STATUSLINE
+TStatusLine* TProgram::initStatusLine(TRect r) {
+    r.a.y = r.b.y - 1;
+    return new TStatusLine(r, *new TStatusDef(0, 0xFFFF) + *new TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit) +
+                                  *new TStatusItem(nullptr, kbF10, cmMenu) +
+                                  *new TStatusItem(nullptr, kbAltF3, cmClose) +
+                                  *new TStatusItem(nullptr, kbF5, cmZoom) +
+                                  *new TStatusItem(nullptr, kbCtrlF5, cmResize));
+}
+#else
+TStatusLine* TProgram::initStatusLine(TRect) { return nullptr; }
+#endif
+
+#ifdef TUI_HAVE_MENUBAR
+TMenuBar* TProgram::initMenuBar(TRect r) {
+    r.b.y = r.a.y + 1;
+    return new TMenuBar(r, static_cast<TMenu*>(nullptr));
+}
+#else
+TMenuBar* TProgram::initMenuBar(TRect) { return nullptr; }
+#endif
