@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""The real terminal driver in a tmux pane, through the probe program.
+
+    tmux_driver_test.py PROBE keys TERM   key table, mouse, glyphs, colours, resize, SIGTERM
+    tmux_driver_test.py PROBE exits TERM  every way out leaves the terminal as it was
+
+The probe writes each event it receives to a log file. The pane's shell
+records the terminal modes before and after the probe, and its exit status.
+The probe runs without any locale variables, so the driver's UTF-8 fallback
+is what makes glyphs and typed accents work. Exit code 77: skipped.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+SKIP = 77
+BIOS_TO_ANSI = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
+CONTROL_GLYPHS = "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+class Pane:
+    def __init__(self, probe, term, width=80, height=25):
+        self.socket = "vintor-term-" + uuid.uuid4().hex[:10]
+        self.dir = tempfile.mkdtemp(prefix="vintor-term-")
+        self.log = os.path.join(self.dir, "events.log")
+        d = self.dir
+        command = (f"ulimit -c 0; stty -a > {d}/before; "
+                   f"env -u LANG -u LC_ALL -u LC_CTYPE TERM={term} {probe} --log {self.log}; "
+                   f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
+        self.env = dict(os.environ, LANG="C.UTF-8")
+        self.env.pop("TMUX", None)
+        self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command)
+        self.pid = None
+        ready = self.wait_line(lambda l: l.startswith("ready"))
+        if ready:
+            self.pid = int(ready.split()[-1])
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args], env=self.env,
+                              capture_output=True, text=True, timeout=20).stdout
+
+    def close(self):
+        self.tmux("kill-server")
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def lines(self):
+        try:
+            with open(self.log, encoding="ascii") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_line(self, match, after=0, timeout=5.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            for line in self.lines()[after:]:
+                if match(line):
+                    return line
+            time.sleep(0.01)
+        return None
+
+    def next_event(self, *keys):
+        """Sends keys and returns the one log line they produce."""
+        count = len(self.lines())
+        self.tmux("send-keys", "-t", "probe", *keys)
+        line = self.wait_line(lambda l: True, after=count, timeout=3.0)
+        time.sleep(0.03)  # a second line would be a fault too
+        extra = self.lines()[count + 1:]
+        return line if not extra else f"{line} + {extra}"
+
+    def display(self, fmt):
+        return self.tmux("display", "-p", "-t", "probe", fmt).strip()
+
+    def capture(self, *flags):
+        return self.tmux("capture-pane", "-p", "-N", "-t", "probe", *flags)
+
+    def file(self, name, timeout=5.0):
+        path = os.path.join(self.dir, name)
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if os.path.exists(path) and os.path.getsize(path) > 0:
+                time.sleep(0.05)
+                with open(path) as f:
+                    return f.read()
+            time.sleep(0.02)
+        return None
+
+
+def key(code, state=0):
+    return f"key {code:04X} state {state:04X}"
+
+
+SHIFT, CTRL, ALT = 0x0003, 0x0004, 0x0008
+KEYS = [
+    (["F1"], key(0x3B00)), (["F2"], key(0x3C00)), (["F3"], key(0x3D00)), (["F6"], key(0x4000)),
+    (["F10"], key(0x4400)), (["S-F6"], key(0x5900, SHIFT)), (["C-F5"], key(0x6200, CTRL)),
+    (["M-F1"], key(0x6800, ALT)), (["M-F3"], key(0x6A00, ALT)), (["M-x"], key(0x2D00, ALT)),
+    *[([f"M-{d}"], key(0x7800 + (d - 1) * 0x100, ALT)) for d in range(1, 10)],
+    (["S-DC"], key(0x0700, SHIFT)), (["C-IC"], key(0x0400, CTRL)), (["S-IC"], key(0x0500, SHIFT)),
+    (["Escape"], key(0x011B)), (["Enter"], key(0x1C0D)), (["Tab"], key(0x0F09)),
+    (["BTab"], key(0x0F00, SHIFT)), (["Up"], key(0x4800)), (["Down"], key(0x5000)),
+    (["Right"], key(0x4D00)), (["Left"], key(0x4B00)), (["Home"], key(0x4700)), (["End"], key(0x4F00)),
+    (["PPage"], key(0x4900)), (["NPage"], key(0x5100)), (["BSpace"], key(0x0E08)),
+    (["DC"], key(0x5300)), (["IC"], key(0x5200)),
+    (["-l", "a"], key(0x61)), (["-l", "Z"], key(0x5A)), (["-l", "~"], key(0x7E)), (["Space"], key(0x20)),
+    (["-l", "é"], key(0x82)), (["-l", "ä"], key(0x84)), (["-l", "ß"], key(0xE1)),
+    (["-l", "Ä"], key(0x8E)), (["-l", "ñ"], key(0xA4)), (["-l", "ÿ"], key(0x98)),
+    (["C-Left"], key(0x7300, CTRL)), (["C-PPage"], key(0x8400, CTRL)), (["F11"], key(0x8500)),
+    (["S-F12"], key(0x8800, SHIFT)), (["M-F10"], key(0x7100, ALT)),
+]
+
+MOUSE = [
+    ("\x1b[<0;10;5M", "down 9,4 buttons 1 state 0000"),
+    ("\x1b[<32;12;6M", "move 11,5 buttons 1 state 0000"),
+    ("\x1b[<0;12;6m", "up 11,5 buttons 0 state 0000"),
+]
+
+
+def glyph(b):
+    if b == 0:
+        return " "
+    if b < 0x20:
+        return CONTROL_GLYPHS[b - 1]
+    if b == 0x7F:
+        return "⌂"
+    return bytes([b]).decode("cp437")
+
+
+def sgr_grid(text):
+    """(char, fg, bg) for every cell of a capture with escapes; the colour
+    state carries across lines. None is the default colour."""
+    grid, fg, bg = [], None, None
+    for line in text.split("\n"):
+        row, i = [], 0
+        while i < len(line):
+            if line[i] == "\x1b" and line[i + 1:i + 2] == "[":
+                j = i + 2
+                while j < len(line) and not ("@" <= line[j] <= "~"):
+                    j += 1
+                if j < len(line) and line[j] == "m":
+                    params = [int(p) if p else 0 for p in line[i + 2:j].split(";")]
+                    k = 0
+                    while k < len(params):
+                        p = params[k]
+                        if p == 0:
+                            fg = bg = None
+                        elif 30 <= p <= 37:
+                            fg = p - 30
+                        elif 90 <= p <= 97:
+                            fg = p - 90 + 8
+                        elif p == 39:
+                            fg = None
+                        elif 40 <= p <= 47:
+                            bg = p - 40
+                        elif 100 <= p <= 107:
+                            bg = p - 100 + 8
+                        elif p == 49:
+                            bg = None
+                        elif p in (38, 48) and k + 2 < len(params) and params[k + 1] == 5:
+                            if p == 38:
+                                fg = params[k + 2]
+                            else:
+                                bg = params[k + 2]
+                            k += 2
+                        k += 1
+                i = j + 1
+                continue
+            row.append((line[i], fg, bg))
+            i += 1
+        grid.append(row)
+    return grid
+
+
+def restored(pane, name):
+    modes = pane.display("#{alternate_on} #{mouse_standard_flag} #{mouse_button_flag} "
+                         "#{mouse_sgr_flag} #{cursor_flag}")
+    check(modes == "0 0 0 0 1", f"{name}: terminal modes after the end are {modes!r}")
+    before, after = pane.file("before"), pane.file("after")
+    check(after is not None and before.splitlines()[1:] == after.splitlines()[1:],
+          f"{name}: terminal settings differ afterwards:\n{before}\n{after}")
+
+
+def keys_test(probe, term):
+    pane = Pane(probe, term)
+    try:
+        if pane.pid is None:
+            check(False, "the probe did not start")
+            return
+        modes = pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} "
+                             "#{cursor_x},#{cursor_y} #{cursor_flag}")
+        check(modes == "1 1 1 2,24 1", f"modes while running are {modes!r}")
+
+        for keys, want in KEYS:
+            got = pane.next_event(*keys)
+            check(got == want, f"{keys}: got {got!r}, want {want!r}")
+        for report, want in MOUSE:
+            got = pane.next_event("-l", report)
+            check(got == want, f"mouse {report!r}: got {got!r}, want {want!r}")
+
+        screen = pane.capture().split("\n")
+        for r in range(16):
+            want = "".join(glyph(r * 16 + c) for c in range(16))
+            got = screen[1 + r][:16] if len(screen) > 1 + r else ""
+            check(got == want, f"glyph row {r:X}: got {got!r}, want {want!r}")
+        grid = sgr_grid(pane.capture("-e"))
+        wrong = [(r, c, grid[1 + r][20 + c]) for r in range(16) for c in range(16)
+                 if grid[1 + r][20 + c] != ("X", BIOS_TO_ANSI[c], BIOS_TO_ANSI[r])]
+        check(not wrong, f"attribute cells shown wrongly (row=bg, col=fg): {wrong[:8]}")
+
+        count = len(pane.lines())
+        pane.tmux("resize-window", "-t", "probe", "-x", "100", "-y", "30")
+        got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
+        check(got == "screen 100x30", f"resize: got {got!r}")
+        time.sleep(0.1)
+        screen = pane.capture().split("\n")
+        check(len(screen) > 29 and screen[29].startswith(" ^Q quit") and len(screen[29]) == 100,
+              "the screen is not redrawn at the new size")
+
+        os.kill(pane.pid, signal.SIGTERM)
+        status = pane.file("status")
+        check(status is not None and status.strip() == "143", f"SIGTERM: exit status {status!r}")
+        restored(pane, "SIGTERM")
+    finally:
+        pane.close()
+
+
+EXITS = [
+    ("normal return after deleting the driver", ["C-q"], None, 0, "probe done"),
+    ("return from main with the driver alive", ["C-w"], None, 0, None),
+    ("exit()", ["C-x"], None, 3, None),
+    ("restore hook then _exit", ["C-t"], None, 9, None),
+    ("suspend and resume, then return", ["C-r"], None, 0, "probe suspended"),
+    *[(f"signal {s.name}", None, s, 128 + s.value, None)
+      for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGSEGV,
+                signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT)],
+]
+
+
+def exits_test(probe, term):
+    for name, keys, sig, want_status, want_text in EXITS:
+        pane = Pane(probe, term)
+        try:
+            if pane.pid is None:
+                check(False, f"{name}: the probe did not start")
+                continue
+            if keys == ["C-r"]:
+                pane.next_event("C-r")
+                modes = pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag}")
+                check(modes == "1 1 1", f"{name}: modes after resuming are {modes!r}")
+                keys = ["C-q"]
+            if sig is not None:
+                os.kill(pane.pid, sig)
+            else:
+                pane.tmux("send-keys", "-t", "probe", *keys)
+            status = pane.file("status")
+            check(status is not None and status.strip() == str(want_status),
+                  f"{name}: exit status {status!r}, want {want_status}")
+            restored(pane, name)
+            text = pane.capture()
+            check("probe starting" in text, f"{name}: the line before the screen is gone")
+            if want_text:
+                check(want_text in text, f"{name}: {want_text!r} missing from the shell's screen")
+        finally:
+            pane.close()
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[2] not in ("keys", "exits"):
+        print(__doc__)
+        return 2
+    if shutil.which("tmux") is None:
+        print("SKIP: tmux missing")
+        return SKIP
+    probe, mode, term = sys.argv[1:]
+    (keys_test if mode == "keys" else exits_test)(os.path.abspath(probe), term)
+    if failures:
+        print(f"{len(failures)} checks failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
