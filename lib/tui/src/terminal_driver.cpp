@@ -37,9 +37,11 @@ const char mouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // Size changes arrive as SIGWINCH; the handler wakes the input wait.
 std::atomic<int> resizeWriteFd{-1};
 int resizeReadFd = -1;
+std::atomic<bool> resizeSignalled{false};
 
 void onResize(int) {
     const int savedErrno = errno;
+    resizeSignalled.store(true);
     const int fd = resizeWriteFd.load();
     if (fd >= 0) {
         const char byte = 1;
@@ -103,7 +105,7 @@ public:
 private:
     void takeTerminal();
     void giveTerminalBack();
-    void followTerminalSize();
+    bool followTerminalSize();
     bool takeScreenChange(TEvent& event);
     void readInput(short revents);
 
@@ -163,6 +165,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     curs_set(0);  // also sends what curses prepared for the terminal
     width_ = fixedSize_ ? connection.width : COLS;
     height_ = fixedSize_ ? connection.height : LINES;
+    output_.setTerminalSize(width_, height_);
 
     enter_ = capability("smcup") + mouseOn;
     reset_ = std::string(mouseOff) + capability("Se") + capability("sgr0") + capability("cnorm") +
@@ -187,8 +190,11 @@ void TerminalDriver::giveTerminalBack() {
 }
 
 void TerminalDriver::flush(const TScreenCell* cells, int width, int height) {
-    if (!suspended_)
-        output_.write(cells, width, height);
+    if (suspended_)
+        return;
+    if (resizeSignalled.exchange(false))
+        followTerminalSize();  // the framework hears of it at its next getEvent
+    output_.write(cells, width, height);
 }
 
 void TerminalDriver::setCursor(int x, int y, bool visible, bool block) {
@@ -196,18 +202,21 @@ void TerminalDriver::setCursor(int x, int y, bool visible, bool block) {
         output_.setCursor(x, y, visible, block);
 }
 
-void TerminalDriver::followTerminalSize() {
+// True when the size changed.
+bool TerminalDriver::followTerminalSize() {
     if (fixedSize_ || ttyFd_ < 0)
-        return;
+        return false;
     winsize ws{};
     if (ioctl(ttyFd_, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0)
-        return;
+        return false;
     if (ws.ws_row == height_ && ws.ws_col == width_)
-        return;
+        return false;
     width_ = ws.ws_col;
     height_ = ws.ws_row;
     screenChanged_ = true;
-    output_.repaint();  // a resized terminal may have moved or lost anything
+    output_.setTerminalSize(width_, height_);
+    output_.reset();  // a resized terminal may have moved or lost anything
+    return true;
 }
 
 bool TerminalDriver::takeScreenChange(TEvent& event) {
@@ -216,7 +225,8 @@ bool TerminalDriver::takeScreenChange(TEvent& event) {
         bool signalled = false;
         while (read(resizeReadFd, bytes, sizeof bytes) > 0)
             signalled = true;
-        if (signalled && !suspended_)
+        const bool flagged = resizeSignalled.exchange(false);
+        if ((signalled || flagged) && !suspended_)
             followTerminalSize();
     }
     if (!screenChanged_)
@@ -301,8 +311,8 @@ void TerminalDriver::resume() {
     output_.send(enter_);
     if (ownsProcess_)
         armTerminalRestore(outputFd_, ttyFd_, haveSaved ? &saved : nullptr, reset_);
-    followTerminalSize();
-    output_.repaint();
+    if (!followTerminalSize())
+        output_.repaint();
 }
 
 }  // namespace

@@ -126,7 +126,12 @@ void TerminalOutput::attribute(TColorAttr a) {
 void TerminalOutput::glyph(uchar ch) {
     appendUtf8(out_, cp437ToUnicode[ch]);
     // After the last column the cursor waits to wrap: its place is unknown.
-    atX_ = atX_ + 1 >= width_ ? -1 : atX_ + 1;
+    atX_ = atX_ + 1 >= columns_ ? -1 : atX_ + 1;
+}
+
+void TerminalOutput::setTerminalSize(int width, int height) {
+    columns_ = width;
+    rows_ = height;
 }
 
 void TerminalOutput::write(const TScreenCell* cells, int width, int height) {
@@ -138,10 +143,15 @@ void TerminalOutput::write(const TScreenCell* cells, int width, int height) {
         height_ = height;
         whole_ = true;
     }
-    for (int y = 0; y < height; ++y) {
+    // A frame drawn before the framework learnt of a resize is clipped: a
+    // row longer than the terminal would wrap, and on the last row scroll.
+    const int rows = std::min(height, rows_);
+    for (int y = 0; y < rows; ++y) {
         const TScreenCell* row = cells + std::size_t(y) * std::size_t(width);
         const TScreenCell* old = last_.data() + std::size_t(y) * std::size_t(width);
-        const int w = (skipLastCell_ && y == height - 1) ? width - 1 : width;
+        int w = std::min(width, columns_);
+        if (skipLastCell_ && y == rows_ - 1 && w == columns_)
+            --w;
         int x = 0;
         while (x < w) {
             if (!whole_ && row[x] == old[x]) {
@@ -177,7 +187,7 @@ void TerminalOutput::setCursor(int x, int y, bool visible, bool block) {
 
 void TerminalOutput::placeCursor() {
     const bool visible = cursor_.visible && cursor_.x >= 0 && cursor_.y >= 0 &&
-                         cursor_.x < width_ && cursor_.y < height_;
+                         cursor_.x < columns_ && cursor_.y < rows_;
     if (!visible) {
         if (shownVisible_ != 0)
             out_ += civis_;
@@ -198,13 +208,16 @@ void TerminalOutput::placeCursor() {
     }
 }
 
-void TerminalOutput::repaint() {
+void TerminalOutput::reset() {
     forget();
     out_ += clear_;
+    flushBytes();
+}
+
+void TerminalOutput::repaint() {
+    reset();
     if (!last_.empty())
         write(last_.data(), width_, height_);
-    else
-        flushBytes();
 }
 
 void TerminalOutput::send(const std::string& bytes) {

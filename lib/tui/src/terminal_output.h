@@ -13,11 +13,15 @@ public:
     // Reads the capabilities of curses' current terminal; `fd` receives the
     // output.
     void start(int fd);
+    // The terminal's size; cells outside it are not written.
+    void setTerminalSize(int width, int height);
     // Shows a frame: the cells that changed, then the cursor.
     void write(const TScreenCell* cells, int width, int height);
     void setCursor(int x, int y, bool visible, bool block);
-    // The terminal's contents and modes are unknown (after a resize or when
-    // the terminal is taken back): clears it and writes the last frame whole.
+    // The terminal's contents and modes are unknown (after a resize): clears
+    // it; the next frame is written whole.
+    void reset();
+    // Like reset, and writes the last frame again (the terminal was taken back).
     void repaint();
     // Extra bytes, in order with the rest.
     void send(const std::string& bytes);
@@ -42,7 +46,8 @@ private:
     bool skipLastCell_ = false;  // the terminal scrolls when its last cell is written
 
     std::vector<TScreenCell> last_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the last frame
+    int columns_ = 0, rows_ = 0;  // of the terminal
     bool whole_ = true;
 
     // What the terminal is known to show; -1 is unknown.

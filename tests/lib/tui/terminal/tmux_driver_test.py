@@ -220,14 +220,18 @@ def keys_test(probe, term):
                  if grid[1 + r][20 + c] != ("X", BIOS_TO_ANSI[c], BIOS_TO_ANSI[r])]
         check(not wrong, f"attribute cells shown wrongly (row=bg, col=fg): {wrong[:8]}")
 
-        count = len(pane.lines())
-        pane.tmux("resize-window", "-t", "probe", "-x", "100", "-y", "30")
-        got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
-        check(got == "screen 100x30", f"resize: got {got!r}")
-        time.sleep(0.1)
-        screen = pane.capture().split("\n")
-        check(len(screen) > 29 and screen[29].startswith(" ^Q quit") and len(screen[29]) == 100,
-              "the screen is not redrawn at the new size")
+        # Larger, then smaller than at the start: the probe is drawn at each
+        # size, and nothing wraps or scrolls on the way.
+        for width, height in ((100, 30), (60, 20)):
+            count = len(pane.lines())
+            pane.tmux("resize-window", "-t", "probe", "-x", str(width), "-y", str(height))
+            got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
+            check(got == f"screen {width}x{height}", f"resize to {width}x{height}: got {got!r}")
+            time.sleep(0.1)
+            screen = pane.capture().split("\n")
+            check(len(screen) >= height and screen[0].startswith(" vintor64 terminal probe")
+                  and screen[height - 1].startswith(" ^Q quit") and len(screen[height - 1]) == width,
+                  f"the screen is not redrawn at {width}x{height}: {screen[:1]} {screen[height - 1:height]}")
 
         os.kill(pane.pid, signal.SIGTERM)
         status = pane.file("status")
