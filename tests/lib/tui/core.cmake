@@ -1,5 +1,6 @@
 # The framework core, in-process on the headless screen.
 vintor_add_gtest(tui_core_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/core/smoke_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/focus_test.cpp
   LIBS tui)
