@@ -37,8 +37,11 @@ class Pane:
         self.dir = tempfile.mkdtemp(prefix="vintor-term-")
         self.log = os.path.join(self.dir, "events.log")
         d = self.dir
+        # A sanitizer build must leave the fatal signals to the driver, and a
+        # program may end with its driver alive, as the application does.
+        sanitizers = "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
         command = (f"ulimit -c 0; stty -a > {d}/before; "
-                   f"env -u LANG -u LC_ALL -u LC_CTYPE TERM={term} {probe} --log {self.log}; "
+                   f"env -u LANG -u LC_ALL -u LC_CTYPE TERM={term} {sanitizers} {probe} --log {self.log}; "
                    f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
         self.env = dict(os.environ, LANG="C.UTF-8")
         self.env.pop("TMUX", None)
