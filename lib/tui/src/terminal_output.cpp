@@ -174,18 +174,17 @@ void TerminalOutput::write(const TScreenCell* cells, int width, int height) {
     if (cells != last_.data())
         std::copy(cells, cells + last_.size(), last_.begin());
     whole_ = false;
-    if (!out_.empty())
+    if (!out_.empty() || shownVisible_ < 0 || !(cursor_ == placed_))
         placeCursor();
     flushBytes();
 }
 
 void TerminalOutput::setCursor(int x, int y, bool visible, bool block) {
     cursor_ = {x, y, visible, block};
-    placeCursor();
-    flushBytes();
 }
 
 void TerminalOutput::placeCursor() {
+    placed_ = cursor_;
     const bool visible = cursor_.visible && cursor_.x >= 0 && cursor_.y >= 0 &&
                          cursor_.x < columns_ && cursor_.y < rows_;
     if (!visible) {

@@ -15,7 +15,8 @@ public:
     void start(int fd);
     // The terminal's size; cells outside it are not written.
     void setTerminalSize(int width, int height);
-    // Shows a frame: the cells that changed, then the cursor.
+    // Shows a frame: the cells that changed, then the cursor where
+    // setCursor put it.
     void write(const TScreenCell* cells, int width, int height);
     void setCursor(int x, int y, bool visible, bool block);
     // The terminal's contents and modes are unknown (after a resize): clears
@@ -31,6 +32,7 @@ private:
     struct Cursor {
         int x = 0, y = 0;
         bool visible = false, block = false;
+        friend bool operator==(const Cursor&, const Cursor&) = default;
     };
     void forget();
     void moveTo(int x, int y);
@@ -53,7 +55,7 @@ private:
     // What the terminal is known to show; -1 is unknown.
     int atX_ = -1, atY_ = -1;
     int fg_ = -1, bg_ = -1, emphasis_ = -1, attr_ = -1;
-    Cursor cursor_;
+    Cursor cursor_, placed_;
     int shownVisible_ = -1, shownBlock_ = -1;
 
     std::string out_;

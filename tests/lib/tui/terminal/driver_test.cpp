@@ -102,15 +102,16 @@ TEST_F(DriverOnFiles, WritesOnlyWhatChanged) {
     EXPECT_LT(flushCost(), 100);
 }
 
-TEST_F(DriverOnFiles, CursorMovesCostOnlyWhenTheCursorChanges) {
+TEST_F(DriverOnFiles, TheCursorIsWrittenOnlyWhenItChanges) {
     flushCost();
-    const long before = written();
     driver_->setCursor(5, 3, true, true);
-    const long shown = written() - before;
-    EXPECT_GT(shown, 0);
+    EXPECT_GT(flushCost(), 0);
     driver_->setCursor(5, 3, true, true);
-    EXPECT_EQ(written() - before, shown);
     EXPECT_EQ(flushCost(), 0);
+    driver_->setCursor(6, 3, true, true);
+    const long moved = flushCost();
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 12);  // one cursor address, no shape or visibility again
 }
 
 TEST_F(DriverOnFiles, WaitsForInputWithoutSpinning) {
