@@ -1,5 +1,6 @@
 #include "tui/collection.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include "tui/streams.h"
@@ -177,17 +178,24 @@ void* TCollection::read(ipstream& is) {
     // stream asks for only up to a modest size and grow while items arrive.
     constexpr ccIndex roomUpFront = 4096;
     setLimit(savedLimit < roomUpFront ? savedLimit : roomUpFront);
-    for (ccIndex i = 0; i < savedCount && is; ++i) {
+    ccIndex i = 0;
+    for (; i < savedCount && is; ++i) {
         void* item = readItem(is);
-        if (!is)
+        if (!is) {
+            if (item != nullptr)
+                freeItem(item);
             break;
+        }
         if (count == limit)
-            setLimit(limit < maxCollectionSize / 2 ? limit * 2 : maxCollectionSize);
-        if (count == limit)
+            setLimit(limit < maxCollectionSize / 2 ? std::max(limit * 2, ccIndex(1)) : maxCollectionSize);
+        if (count == limit) {
+            freeItem(item);
             break;
+        }
         items[count++] = item;
     }
-    if (savedLimit > limit)
+    // The saved room is restored for a complete collection only.
+    if (i == savedCount && savedLimit > limit)
         setLimit(savedLimit < maxCollectionSize ? savedLimit : maxCollectionSize);
     return this;
 }

@@ -17,7 +17,7 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar, TSc
     if (range > 1)
         focusItem(1);
     if (hScrollBar != nullptr)
-        hScrollBar->setRange(1, historyWidth() - size.x + 3);
+        hScrollBar->setRange(0, historyWidth() - size.x + 3);
 }
 
 TPalette& THistoryViewer::getPalette() const {
@@ -31,8 +31,9 @@ void THistoryViewer::getText(char* dest, short item, short maxChars) {
         *dest = '\0';
         return;
     }
-    std::strncpy(dest, str, size_t(std::max<short>(maxChars, 0)));
-    dest[std::max<short>(maxChars, 0)] = '\0';
+    const size_t n = strnlen(str, size_t(std::max<short>(maxChars, 0)));
+    std::memcpy(dest, str, n);
+    dest[n] = '\0';
 }
 
 void THistoryViewer::handleEvent(TEvent& event) {

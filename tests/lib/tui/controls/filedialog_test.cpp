@@ -1,0 +1,162 @@
+// The file dialog in a temporary directory: the sorted list with its
+// directories and "..", navigation by keys, typing and the mouse, the
+// information pane, and the commands that end it.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace fs = std::filesystem;
+
+class FileDialogTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        std::string templ = (fs::temp_directory_path() / "vintor-fd-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        root = templ;
+        for (const char* f : {"a.prg", "B.PRG", "notes.txt", ".hidden.prg"})
+            std::ofstream(root + "/" + f) << "12345";
+        fs::create_directory(root + "/sub");
+        std::ofstream(root + "/sub/inner.prg") << "x";
+        fs::create_directory(root + "/zdir");
+        dlg = new TFileDialog((root + "/*.prg").c_str(), "Open a file", "~N~ame", fdOpenButton, 100);
+    }
+    void TearDown() override {
+        if (dlg != nullptr)
+            TObject::destroy(dlg);
+        ControlsTest::TearDown();
+        fs::remove_all(root);
+    }
+
+    std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        char buf[256];
+        for (short i = 0; i < dlg->fileList->range; ++i) {
+            dlg->fileList->getText(buf, i, 255);
+            out.push_back(buf);
+        }
+        return out;
+    }
+    std::string input() { return dlg->fileName->data; }
+    // Screen position of list entry i (all entries fit the first column here).
+    TPoint entry(short i) { return dlg->fileList->makeGlobal(TPoint{2, i - dlg->fileList->topItem}); }
+    ushort run() { return TProgram::deskTop->execView(dlg); }
+
+    std::string root;
+    TFileDialog* dlg = nullptr;
+};
+
+TEST_F(FileDialogTest, ListsMatchingFilesThenDirectoriesThenParent) {
+    EXPECT_EQ(shown(), (std::vector<std::string>{"B.PRG", "a.prg", "sub/", "zdir/", "../"}));
+    EXPECT_EQ(std::string(dlg->directory), root + "/");
+    EXPECT_STREQ(dlg->wildCard, "*.prg");
+    EXPECT_EQ(input(), root + "/*.prg");   // preset with the mask as given
+    screen.then([&] {
+        EXPECT_TRUE(dlg->fileName->state & sfFocused);
+        // The pane: the directory with the mask, then the focused entry.
+        TPoint pane = dlg->makeGlobal(TPoint{1, 16});
+        EXPECT_EQ(screen.text(pane.x + 1, pane.y, int(root.size()) + 6), root + "/*.prg");
+        EXPECT_EQ(screen.text(pane.x + 1, pane.y + 1, 5), "B.PRG");
+        EXPECT_EQ(screen.text(pane.x + 14, pane.y + 1, 1), "5");   // its size
+        screen.key(kbEsc);
+    });
+    EXPECT_EQ(run(), cmCancel);
+}
+
+TEST_F(FileDialogTest, EnterOnDirectoriesAndParentNavigates) {
+    screen.then([&] {
+        screen.key(kbTab);   // to the list
+        screen.key(kbDown);
+        screen.key(kbDown);   // "sub/": the input follows the focused entry
+    });
+    screen.then([&] {
+        EXPECT_EQ(input(), "sub/*.prg");
+        screen.key(kbEnter);   // the default Open button: a wildcard re-reads
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/sub/");
+        EXPECT_EQ(shown(), (std::vector<std::string>{"inner.prg", "../"}));
+        EXPECT_TRUE(dlg->fileList->state & sfFocused);
+        screen.key(kbDown);
+        screen.key(kbEnter);   // ".."
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/");
+        EXPECT_EQ(shown().size(), 5u);
+        // Typed: a directory without mask, then a new mask.
+        dlg->fileName->select();
+        screen.type("zdir");
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/zdir/");
+        EXPECT_EQ(shown(), std::vector<std::string>{"../"});
+        dlg->fileName->select();
+        screen.type("../*.TXT");
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/");
+        EXPECT_EQ(shown(), (std::vector<std::string>{"notes.txt", "sub/", "zdir/", "../"}));
+        dlg->fileName->select();
+        screen.type("fresh");   // a new name gets the mask's extension
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(run(), cmFileOpen);
+    char name[MAXPATH];
+    dlg->getData(name);
+    EXPECT_EQ(std::string(name), root + "/fresh.TXT");
+    EXPECT_EQ(std::string(historyStr(100, 0)), "fresh");   // the Open press recorded the input
+}
+
+TEST_F(FileDialogTest, DoubleClicksOpenDirectoriesAndChooseFiles) {
+    screen.then([&] {
+        TPoint p = entry(3);   // "zdir/"
+        screen.doubleClick(p.x, p.y);
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/zdir/");
+        screen.advance(2000);
+        TPoint p = entry(0);   // "../"
+        screen.doubleClick(p.x, p.y);
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/");
+        screen.advance(2000);
+        TPoint p = entry(1);   // "a.prg"
+        screen.doubleClick(p.x, p.y);
+    });
+    EXPECT_EQ(run(), cmOK);
+    char name[MAXPATH];
+    dlg->getData(name);
+    EXPECT_EQ(std::string(name), root + "/a.prg");
+}
+
+TEST_F(FileDialogTest, ABadDirectoryIsReportedAndTheDialogStays) {
+    screen.then([&] {
+        screen.type("nosuch/*.prg");
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        // The error box is open over the dialog.
+        bool found = false;
+        for (int y = 0; y < screen.height(); ++y)
+            found = found || screen.row(y).find("Invalid drive or directory") != std::string::npos;
+        EXPECT_TRUE(found);
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), root + "/");
+        EXPECT_EQ(shown().size(), 5u);
+        screen.key(kbEsc);
+    });
+    EXPECT_EQ(run(), cmCancel);
+}
