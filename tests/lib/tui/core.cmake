@@ -3,4 +3,6 @@ vintor_add_gtest(tui_core_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/core/fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/focus_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/routing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/drawing_test.cpp
   LIBS tui)
