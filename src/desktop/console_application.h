@@ -27,9 +27,15 @@ public:
 
     explicit ConsoleApplication(const ArgumentList& arguments);
     ~ConsoleApplication() override;
+    // The desktop command dispatch (desktop_commands.cpp).
     void handleEvent(TEvent& event) override;
     void idle() override;
     void run() override;
+
+    // The factories handed to the framework (menus.cpp): the menu tree on the
+    // top row and the status line on the bottom row, texts from the catalog.
+    static TMenuBar* initMenuBar(TRect bounds);
+    static TStatusLine* initStatusLine(TRect bounds);
 
     TClockView* clock = nullptr;
     std::string programFileName;
@@ -38,5 +44,8 @@ public:
 private:
     unsigned char helpReentryFlag = 0;
 };
+
+// The desktop's first-that predicate: views that Tile and Cascade arrange.
+Boolean isTileable(TView* view, void* args);
 
 } // namespace vintor

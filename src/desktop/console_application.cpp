@@ -1,0 +1,89 @@
+// The console application: assembling the desktop, the idle work, the run and
+// the release of what no view owns.
+#include "desktop/console_application.h"
+
+#include <xbase/xbase.h>
+
+#include "desktop/app_globals.h"
+#include "desktop/clock_view.h"
+#include "desktop/new_project_data.h"
+#include "desktop/process_end.h"
+#include "workspace/workspace_globals.h"
+#if __has_include("workspace/lb_collection.h")
+#include "workspace/lb_collection.h"
+#define VINTOR_HAVE_LB_COLLECTION 1
+#endif
+
+namespace vintor {
+
+Boolean isTileable(TView* view, void*) { return (view->options & ofTileable) != 0; }
+
+ConsoleApplication::ConsoleApplication(const ArgumentList& arguments)
+    : TProgInit(&ConsoleApplication::initStatusLine, &ConsoleApplication::initMenuBar,
+                &TProgram::initDeskTop) {
+    // The terminal is ours from here on; an immediate end of the process must
+    // hand it back first.
+    registerTerminalRestore();
+
+    TRect r = getExtent();
+    r.a.x = r.b.x - 9;
+    r.b.y = r.a.y + 1;
+    clock = new TClockView(r);
+    clock->growMode = gfGrowLoX | gfGrowHiX;
+    insert(clock);
+
+    newProjectData = new NewProjectData;
+
+    const std::string& program = arguments.at(0);
+    const std::string::size_type cut = program.find_last_of("/\\");
+    if (cut == std::string::npos) {
+        programFileName = program;
+    } else {
+        programDirectory = program.substr(0, cut);
+        programFileName = program.substr(cut + 1);
+    }
+
+    xbaseContext = new xb::xbXBase;
+    dataPath = programDirectory;
+    xbaseContext->SetDataDirectory(xb::xbString(programDirectory));
+}
+
+ConsoleApplication::~ConsoleApplication() {
+    // The table was made on the context, so it goes first.
+    if (currentTable) {
+        currentTable->Close();
+        delete currentTable;
+        currentTable = nullptr;
+    }
+    delete xbaseContext;
+    xbaseContext = nullptr;
+    // List boxes do not own their collections; these outlive the catalog.
+#ifdef VINTOR_HAVE_LB_COLLECTION
+    for (LB_Collection*& items : catalogItems) {
+        delete items;
+        items = nullptr;
+    }
+#endif
+    // The application is deleted without the framework's shut-down pass, so
+    // the clock is deleted here, once.
+    delete clock;
+    clock = nullptr;
+    delete newProjectData;
+    newProjectData = nullptr;
+}
+
+void ConsoleApplication::idle() {
+    TProgram::idle();
+    clock->update();
+    if (deskTop->firstThat(isTileable, nullptr)) {
+        enableCommand(cmTile);
+        enableCommand(cmCascade);
+    } else {
+        disableCommand(cmTile);
+        disableCommand(cmCascade);
+    }
+}
+
+void ConsoleApplication::run() { TProgram::run(); }
+
+} // namespace vintor

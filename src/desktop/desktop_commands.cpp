@@ -1,0 +1,80 @@
+// The desktop's command dispatch: the framework first, then the commands of
+// the desktop itself.
+#include "desktop/desktop_commands.h"
+
+#include <ios>
+
+#include "compiler/compile_command.h"
+#include "desktop/ascii_chart.h"
+#include "desktop/commands.h"
+#include "desktop/console_application.h"
+#include "desktop/new_project_dialog.h"
+#include "desktop/process_end.h"
+#include "startup/catalog.h"
+#include "startup/exceptions.h"
+
+namespace vintor {
+
+const char aboutText[] = "\x03" "Kestrem 0.0.1\n\n\x03" "Written by the vintor64 team";
+
+const char helpFileName[] = "vintor64.hlp";
+
+void ConsoleApplication::handleEvent(TEvent& event) {
+    TApplication::handleEvent(event);
+    if (event.what != evCommand) {
+        clearEvent(event);
+        return;
+    }
+
+    switch (event.message.command) {
+    case cmAbout:
+        messageBox(aboutText, mfInformation | mfOKButton);
+        clearEvent(event);
+        break;
+
+    case cmNewProject: {
+        TView* dialog = validView(new TNewProjectDialog);
+        if (!dialog)
+            throw VN_Exception_Application(getMessage(msgViewInvalid), 1, 1);
+        deskTop->insert(dialog);
+        clearEvent(event);
+        break;
+    }
+
+    case cmShowHelp: {
+        if (helpReentryFlag)
+            break;
+        helpReentryFlag = 1;
+        // The window owns the help file, the help file owns the stream.
+        auto* stream = new fpstream(helpFileName, std::ios::in | std::ios::binary);
+        auto* file = new THelpFile(*stream);
+        deskTop->insert(new THelpWindow(file, hcNoContext));
+        clearEvent(event);
+        helpReentryFlag = 0;
+        break;
+    }
+
+    case cmCompile:
+        compileCurrentSource(event);
+        break;
+
+    case cmQuitConfirm:
+        if (messageBox(getMessage(msgQuitQuestion).c_str(), mfWarning | mfYesButton | mfNoButton) == cmYes)
+            terminateOwnProcess();
+        break;
+
+    case cmAsciiChart: {
+        if (TView* chart = validView(new TAsciiChart)) {
+            chart->helpCtx = 1;
+            deskTop->insert(chart);
+        }
+        clearEvent(event);
+        break;
+    }
+
+    default:
+        break;
+    }
+}
+
+} // namespace vintor
