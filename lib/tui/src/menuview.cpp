@@ -169,6 +169,8 @@ ushort TMenuView::execute() {
     if (!menu)
         return 0;
     current = menu->deflt;
+    itemShown = current;
+    drawView();
     try {
         do {
             action = actNothing;
