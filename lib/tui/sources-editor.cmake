@@ -9,4 +9,5 @@ target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/helpfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/helptopic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/indicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/stdeditordialog.cpp
 )

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "tui/clipboard.h"
 #include "tui/scrollbar.h"
+#include "tui/util.h"
 
 #define cpEditor "\x06\x07"
 
@@ -77,6 +78,12 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScr
 TEditor::~TEditor() = default;
 
 void TEditor::shutDown() {
+    // An editor that goes while active takes its commands with it; the window
+    // that becomes active next enables its own.
+    if (state & sfActive) {
+        state &= ~sfActive;
+        updateCommands();
+    }
     // The bars and the indicator belong to the owner, which may dispose of them first.
     hScrollBar = vScrollBar = nullptr;
     indicator = nullptr;
@@ -498,11 +505,10 @@ Boolean TEditor::search(const char* what, ushort opts) {
 
 void TEditor::find() {
     TFindDialogRec rec{};
-    std::strncpy(rec.find, findStr, maxFindStrLen - 1);
+    strnzcpy(rec.find, findStr, sizeof rec.find);
     rec.options = editorFlags;
     if (editorDialog(edFind, &rec) != cmCancel) {
-        std::strncpy(findStr, rec.find, maxFindStrLen - 1);
-        findStr[maxFindStrLen - 1] = 0;
+        strnzcpy(findStr, rec.find, sizeof findStr);
         editorFlags = rec.options & ~efDoReplace;
         doSearchReplace();
     }
@@ -510,14 +516,12 @@ void TEditor::find() {
 
 void TEditor::replace() {
     TReplaceDialogRec rec{};
-    std::strncpy(rec.find, findStr, maxFindStrLen - 1);
-    std::strncpy(rec.replace, replaceStr, maxReplaceStrLen - 1);
+    strnzcpy(rec.find, findStr, sizeof rec.find);
+    strnzcpy(rec.replace, replaceStr, sizeof rec.replace);
     rec.options = editorFlags;
     if (editorDialog(edReplace, &rec) != cmCancel) {
-        std::strncpy(findStr, rec.find, maxFindStrLen - 1);
-        findStr[maxFindStrLen - 1] = 0;
-        std::strncpy(replaceStr, rec.replace, maxReplaceStrLen - 1);
-        replaceStr[maxReplaceStrLen - 1] = 0;
+        strnzcpy(findStr, rec.find, sizeof findStr);
+        strnzcpy(replaceStr, rec.replace, sizeof replaceStr);
         editorFlags = rec.options | efDoReplace;
         doSearchReplace();
     }

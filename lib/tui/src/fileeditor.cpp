@@ -20,7 +20,9 @@ bool expandName(const char* name, char (&out)[TFileEditor::maxPath]) {
     if (path.empty() || path[0] != '/') {
         std::vector<char> cwd(TFileEditor::maxPath);
         if (!getcwd(cwd.data(), cwd.size())) return false;
-        path = std::string(cwd.data()) + "/" + path;
+        std::string full = cwd.data();
+        full += '/';
+        path = full + path;
     }
     std::vector<std::string> parts;
     size_t i = 0;
@@ -35,9 +37,11 @@ bool expandName(const char* name, char (&out)[TFileEditor::maxPath]) {
         }
         i = j + 1;
     }
-    std::string result;
-    for (const std::string& p : parts) result += "/" + p;
-    if (result.empty()) result = "/";
+    std::string result(1, '/');
+    for (const std::string& p : parts) {
+        if (result.size() > 1) result += '/';
+        result += p;
+    }
     if (result.size() >= TFileEditor::maxPath) return false;
     std::memcpy(out, result.c_str(), result.size() + 1);
     return true;

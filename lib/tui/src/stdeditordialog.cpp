@@ -1,0 +1,73 @@
+// The framework's standard editor dialogs, for programs that install them.
+#include <cstdarg>
+#include "tui/desktop.h"
+#include "tui/editor.h"
+#include "tui/filedialog.h"
+#include "tui/msgbox.h"
+#include "tui/program.h"
+
+static_assert(TFileEditor::maxPath >= MAXPATH, "the file dialog writes MAXPATH bytes into the file name");
+
+namespace {
+
+ushort saveAsDialog(char* fileName) {
+    TView* d = TProgram::application->validView(
+        new TFileDialog("*", "Save file as", "~N~ame", fdOKButton, 101));
+    if (!d) return cmCancel;
+    d->setData(fileName);
+    const ushort result = TProgram::deskTop->execView(d);
+    if (result != cmCancel) d->getData(fileName);
+    TObject::destroy(d);
+    return result;
+}
+
+ushort replacePrompt(const TPoint& cursor) {
+    // A box above or below the cursor, never over it.
+    TRect r(0, 1, 40, 8);
+    r.move((TProgram::deskTop->size.x - r.b.x) / 2, 0);
+    TPoint t = TProgram::deskTop->makeGlobal(r.b);
+    ++t.y;
+    if (cursor.y <= t.y) r.move(0, TProgram::deskTop->size.y - r.b.y - 2);
+    return messageBoxRect(r, "Replace this occurrence?", mfYesNoCancel | mfInformation);
+}
+
+}  // namespace
+
+ushort stdEditorDialog(int dialog, ...) {
+    va_list arg;
+    va_start(arg, dialog);
+    ushort result = cmCancel;
+    switch (dialog) {
+    case edOutOfMemory:
+        result = messageBox("Not enough memory for this operation.", mfError | mfOKButton);
+        break;
+    case edReadError:
+        result = messageBox(mfError | mfOKButton, "Error reading file %s.", va_arg(arg, char*));
+        break;
+    case edWriteError:
+        result = messageBox(mfError | mfOKButton, "Error writing file %s.", va_arg(arg, char*));
+        break;
+    case edCreateError:
+        result = messageBox(mfError | mfOKButton, "Error creating file %s.", va_arg(arg, char*));
+        break;
+    case edSaveModify:
+        result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?", va_arg(arg, char*));
+        break;
+    case edSaveUntitled:
+        result = messageBox("Save untitled file?", mfInformation | mfYesNoCancel);
+        break;
+    case edSaveAs:
+        result = saveAsDialog(va_arg(arg, char*));
+        break;
+    case edSearchFailed:
+        result = messageBox("Search string not found.", mfError | mfOKButton);
+        break;
+    case edReplacePrompt:
+        result = replacePrompt(*va_arg(arg, TPoint*));
+        break;
+    default:   // edFind, edReplace: no dialogs of their own here
+        break;
+    }
+    va_end(arg);
+    return result;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Editor tests: an application with only a desktop on a headless screen, a
+// temporary folder for files, and an editor dialog hook that records what
+// the editor asks and answers from a list.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "tui/tv.h"
+
+namespace edtest {
+
+struct App : TApplication {
+    App() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
+};
+
+// What the hook was asked, and what it answers next (cmCancel when the list is empty).
+struct Hook {
+    static inline std::vector<int> asked;
+    static inline std::deque<ushort> answers;
+    static inline std::string saveAsName;   // written into the buffer on edSaveAs
+    static inline TFindDialogRec find{};
+    static inline TReplaceDialogRec replace{};
+    static ushort dialog(int code, ...);
+};
+
+std::string readFile(const std::filesystem::path& p);
+void writeFile(const std::filesystem::path& p, const std::string& content);
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An edit window at desktop (0,0) of 60x20 on the file, through validView;
+    // null when it was refused. Its editor's text starts at screen (1,2).
+    TEditWindow* open(const std::filesystem::path& file);
+    // An untitled window holding text, its cursor at the start.
+    TEditWindow* openText(const std::string& text);
+    TFileEditor* ed() { return window->editor; }
+    void keys(std::initializer_list<ushort> codes, ushort shift = 0);
+
+    THeadless screen{80, 25};
+    App* app = nullptr;
+    TEditWindow* window = nullptr;
+    std::filesystem::path dir;
+
+private:
+    TEditorDialog savedDialog = nullptr;
+    ushort savedFlags = 0;
+};
+
+}  // namespace edtest

@@ -1,0 +1,207 @@
+// The file editor: loading, saving with backups, line ends, closing.
+#include <sys/stat.h>
+#include <unistd.h>
+#include "editor_fixture.h"
+
+namespace edtest {
+namespace {
+
+using FileEditor = EditorTest;
+
+int desktopViews() {
+    int n = 0;
+    if (TView* last = TProgram::deskTop->last) {
+        TView* p = last;
+        do {
+            ++n;
+            p = p->next;
+        } while (p != last);
+    }
+    return n;
+}
+
+TEST_F(FileEditor, LoadEditSaveKeepsTheOldFileAsBackup) {
+    const auto file = dir / "prog.prg";
+    writeFile(file, "one\ntwo\n");
+    ASSERT_NE(open(file), nullptr);
+    EXPECT_STREQ(window->getTitle(0), file.c_str());
+    EXPECT_TRUE(window->options & ofTileable);
+    EXPECT_EQ(screen.text(1, 2, 3), "one");
+    EXPECT_FALSE(ed()->modified);
+
+    keys({'X', kbEnter});
+    EXPECT_TRUE(ed()->modified);
+    EXPECT_EQ(screen.text(1, 2, 2), "X ");
+    EXPECT_EQ(screen.text(1, 3, 3), "one");
+
+    EXPECT_TRUE(ed()->save());
+    EXPECT_FALSE(ed()->modified);
+    EXPECT_EQ(readFile(file), "X\none\ntwo\n");
+    EXPECT_EQ(readFile(dir / "prog.bak"), "one\ntwo\n");
+
+    // A second save replaces the backup with the file as it was just before.
+    keys({'Y'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(dir / "prog.bak"), "X\none\ntwo\n");
+    EXPECT_EQ(readFile(file), "X\nYone\ntwo\n");
+}
+
+TEST_F(FileEditor, CrLfFilesKeepTheirLineEnds) {
+    const auto file = dir / "dos.txt";
+    writeFile(file, "a\r\nb\r\n");
+    ASSERT_NE(open(file), nullptr);
+    keys({kbEnd, kbRight});   // the CR LF pair is one step
+    EXPECT_EQ(ed()->curPtr, 3u);
+    keys({kbLeft, kbEnter, 'c'});
+    keys({kbDown, kbHome, kbBack});   // rubs out the whole pair before "b"
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(file), "a\r\ncb\r\n");
+}
+
+TEST_F(FileEditor, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
+    const auto file = dir / "new.prg";
+    ASSERT_NE(open(file), nullptr);
+    EXPECT_TRUE(ed()->valid(cmValid));
+    EXPECT_EQ(ed()->bufLength(), 0u);
+    keys({'a', kbEnter, 'b'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(file), "a\nb");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.bak"));
+    EXPECT_TRUE(Hook::asked.empty());
+}
+
+TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
+    const auto sub = dir / "folder.prg";
+    std::filesystem::create_directory(sub);
+    const auto big = dir / "big.prg";
+    writeFile(big, "");
+    ASSERT_EQ(truncate(big.c_str(), off_t(TEditor::maxBufSize) + 1), 0);   // sparse: costs nothing
+
+    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edOutOfMemory}};
+    for (const auto& [file, report] : cases) {
+        SCOPED_TRACE(file);
+        TEditor::editorDialog = defEditorDialog;
+        EXPECT_EQ(open(file), nullptr);   // refused silently by default
+        TEditor::editorDialog = Hook::dialog;
+        Hook::asked.clear();
+        EXPECT_EQ(open(file), nullptr);
+        EXPECT_EQ(Hook::asked, std::vector<int>{report});
+    }
+}
+
+TEST_F(FileEditor, ClosingAModifiedEditorAsks) {
+    struct Case {
+        ushort answer;
+        bool valid;
+        std::string onDisk;
+    };
+    const Case cases[] = {{cmYes, true, "xold"}, {cmNo, true, "old"}, {cmCancel, false, "old"}};
+    TEditor::editorDialog = Hook::dialog;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const auto file = dir / "f.txt";
+        writeFile(file, "old");
+        ASSERT_NE(open(file), nullptr);
+        EXPECT_TRUE(ed()->valid(cmClose));   // not modified: no question
+        keys({'x'});
+        Hook::asked.clear();
+        Hook::answers = {c.answer};
+        EXPECT_EQ(ed()->valid(cmClose), c.valid);
+        EXPECT_EQ(Hook::asked, std::vector<int>{edSaveModify});
+        EXPECT_EQ(readFile(file), c.onDisk);
+        TObject::destroy(window);
+    }
+    // Without a name the question is edSaveUntitled; Yes then asks for a name.
+    openText("");
+    keys({'q'});
+    Hook::asked.clear();
+    Hook::answers = {cmYes, cmOK};
+    Hook::saveAsName = (dir / "named.txt").string();
+    EXPECT_TRUE(ed()->valid(cmClose));
+    EXPECT_EQ(Hook::asked, (std::vector<int>{edSaveUntitled, edSaveAs}));
+    EXPECT_EQ(readFile(dir / "named.txt"), "q");
+    EXPECT_STREQ(window->getTitle(0), (dir / "named.txt").c_str());
+}
+
+TEST_F(FileEditor, TheDefaultDialogKeepsAModifiedWindowOpen) {
+    const auto file = dir / "keep.txt";
+    writeFile(file, "text");
+    ASSERT_NE(open(file), nullptr);
+    keys({'x'});
+    const int views = desktopViews();
+    screen.command(cmClose);
+    screen.pump();
+    EXPECT_EQ(desktopViews(), views);   // still there
+    EXPECT_EQ(readFile(file), "text");
+
+    ed()->save();
+    screen.command(cmClose);
+    screen.pump();
+    EXPECT_EQ(desktopViews(), views - 1);
+    EXPECT_EQ(readFile(file), "xtext");
+}
+
+TEST_F(FileEditor, SaveWithoutANameDoesNothingByDefault) {
+    openText("");
+    keys({'x'});
+    EXPECT_FALSE(ed()->save());
+    EXPECT_TRUE(ed()->modified);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(FileEditor, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
+    TEditor::editorDialog = Hook::dialog;
+    const auto file = dir / "gone" / "f.txt";   // its folder does not exist
+    ASSERT_NE(open(file), nullptr);
+    keys({'x'});
+    EXPECT_FALSE(ed()->save());
+    EXPECT_EQ(Hook::asked, std::vector<int>{edCreateError});
+    EXPECT_TRUE(ed()->modified);
+}
+
+TEST_F(FileEditor, BackupNames) {
+    struct Case {
+        const char* file;
+        const char* backup;   // null: no backup is made
+    };
+    const Case cases[] = {
+        {"a.prg", "a.bak"},
+        {"noext", "noext.bak"},
+        {"two.dots.txt", "two.dots.bak"},
+        {".hidden", ".hidden.bak"},
+        {"d.x/plain", "d.x/plain.bak"},
+        {"self.bak", nullptr},   // it would be its own backup: kept in place
+    };
+    std::filesystem::create_directory(dir / "d.x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(dir / c.file, "before");
+        ASSERT_NE(open(dir / c.file), nullptr);
+        keys({'!'});
+        EXPECT_TRUE(ed()->save());
+        EXPECT_EQ(readFile(dir / c.file), "!before");
+        if (c.backup) {
+            EXPECT_EQ(readFile(dir / c.backup), "before");
+            std::filesystem::remove(dir / c.backup);
+        }
+        TObject::destroy(window);
+    }
+    TEditor::editorFlags &= ~efBackupFiles;
+    writeFile(dir / "nob.txt", "before");
+    ASSERT_NE(open(dir / "nob.txt"), nullptr);
+    keys({'!'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_FALSE(std::filesystem::exists(dir / "nob.bak"));
+}
+
+TEST_F(FileEditor, RelativeNamesBecomeFullPaths) {
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ASSERT_NE(open("./sub/../rel.prg"), nullptr);
+    std::filesystem::current_path(cwd);
+    EXPECT_STREQ(ed()->fileName, (dir / "rel.prg").c_str());
+    EXPECT_STREQ(TEditWindow::untitled, "Untitled");
+}
+
+}  // namespace
+}  // namespace edtest
