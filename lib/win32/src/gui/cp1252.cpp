@@ -1,0 +1,46 @@
+#include "cp1252.h"
+
+#include <cstring>
+
+namespace win32::detail {
+
+namespace {
+
+// 0x80 to 0x9F; the others equal their Unicode value.
+constexpr char32_t high[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+char32_t cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return high[byte - 0x80];
+    return byte;
+}
+
+std::string cp1252ToUtf8(const char* text, std::ptrdiff_t length) {
+    std::string out;
+    if (!text) return out;
+    std::size_t n = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(text[i])));
+    return out;
+}
+
+} // namespace win32::detail
