@@ -379,10 +379,17 @@ void TView::setState(ushort aState, Boolean enable) {
     case sfVisible:
         if (owner->state & sfExposed)
             setState(sfExposed, enable);
-        if (enable)
-            drawShow(nullptr);
-        else
-            drawHide(nullptr);
+        // The owner's current view follows even when drawing throws.
+        try {
+            if (enable)
+                drawShow(nullptr);
+            else
+                drawHide(nullptr);
+        } catch (...) {
+            if (options & ofSelectable)
+                owner->resetCurrent();
+            throw;
+        }
         if (options & ofSelectable)
             owner->resetCurrent();
         break;
