@@ -17,12 +17,15 @@ protected:
         ControlsTest::SetUp();
         other = new TInputLine(TRect(2, 4, 20, 5), 10);
         dialog->insert(other);
+        label = new TLabel(TRect(2, 3, 12, 4), "~O~ther:", other);
+        dialog->insert(label);
         line = new TInputLine(TRect(2, 2, 12, 3), 8);   // 10 cells: 8 of text
         dialog->insert(line);
         open();
     }
     TInputLine* line = nullptr;
     TInputLine* other = nullptr;
+    TLabel* label = nullptr;
 };
 
 TEST_F(InputLineTest, TakesAtMostLimitMinusOneCharacters) {
@@ -145,4 +148,24 @@ TEST_F(InputLineTest, LongTextScrollsWithArrows) {
     screen.key(kbHome);
     screen.pump();
     EXPECT_EQ(text(2, 6, 5), " abc\x10");
+}
+
+TEST_F(InputLineTest, LabelFocusesItsLineAndLightsWithIt) {
+    EXPECT_EQ(text(2, 3, 8), " Other: ");
+    EXPECT_EQ(attr(3, 3), 0x7E);   // the shortcut letter
+    EXPECT_EQ(attr(4, 3), 0x70);
+    screen.key(kbAltO);
+    screen.pump();
+    EXPECT_TRUE(other->state & sfFocused);
+    EXPECT_EQ(attr(4, 3), 0x7F);   // light while its line has the focus
+    clickAt(8, 2);   // back to the first line
+    screen.pump();
+    EXPECT_EQ(attr(4, 3), 0x70);
+    // The plain letter is typed into the focused line, not taken by the label.
+    screen.key('o');
+    screen.pump();
+    EXPECT_TRUE(line->state & sfFocused);
+    clickAt(5, 3);   // a click on the label
+    screen.pump();
+    EXPECT_TRUE(other->state & sfFocused);
 }

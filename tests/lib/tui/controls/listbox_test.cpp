@@ -145,6 +145,34 @@ TEST_F(ListBoxTest, TheBarDrivesTheListUnlessTheBroadcastsAreMasked) {
     TObject::destroy(list->list());
 }
 
+TEST_F(ListBoxTest, BarIndicatorDragsAndArrowsRepeatWhileHeld) {
+    list->newList(new Strings{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    screen.pump();
+    // Bar rows 2..6: arrows on 2 and 6, the indicator on 3 at value 0.
+    EXPECT_EQ(screen.ch(20, 3), 0x1E);
+    EXPECT_EQ(screen.ch(20, 4), 0xFE);
+    screen.mouseDown(20, 4);
+    screen.mouseMove(20, 6);   // the last page cell
+    screen.mouseUp(20, 6);
+    screen.pump();
+    EXPECT_EQ(bar->value, 9);
+    EXPECT_EQ(list->focused, 9);
+
+    // Held on the up arrow, the bar steps again and again.
+    screen.mouseDown(20, 3);
+    for (int i = 0; i < 2; ++i) {
+        screen.then([&] {
+            screen.advance(1000);
+            screen.mouseMove(20, 3);   // input, so that the time passes inside the press
+        });
+    }
+    screen.then([&] { screen.mouseUp(20, 3); });
+    screen.pump();
+    EXPECT_LE(bar->value, 6);
+    EXPECT_EQ(list->focused, bar->value);
+    TObject::destroy(list->list());
+}
+
 TEST_F(ListBoxTest, MouseFocusesAndDoubleClickSelects) {
     list->newList(new Strings{"a", "b", "c"});
     clickAt(5, 4);
