@@ -129,11 +129,10 @@ int embed(int argc, char** argv) {
             out += hex;
         }
         out += "\n};\n\n";
-        registrations += "const bool registered" + id + " = win32::registerResource(RT_BITMAP, " + id +
+        registrations += "[[maybe_unused]] const bool registered" + id + " = win32::registerResource(RT_BITMAP, " + id +
                          ", LANG_ENGLISH_US, bitmap" + id + ", sizeof bitmap" + id + ");\n";
     }
-    out += registrations + "\n} // namespace\n\n// Referenced by the program so that the linker keeps these resources.\n"
-           "extern const bool vintorResourcesLinked = true;\n";
+    out += registrations + "\n} // namespace\n";
     std::ofstream file(argv[2]);
     file << out;
     return file ? 0 : 1;
