@@ -57,6 +57,13 @@ bool TEventQueue::next(TEvent& event) {
         ++delivered;
         return true;
     }
+    TDisplayDriver* d = TScreen::driver();
+    if (d && d->getEvent(event, 0)) {
+        cook(event);
+        ++delivered;
+        return true;
+    }
+    // With nothing new, a held button repeats.
     if (buttons) {
         unsigned long long t = now();
         if (t >= autoAt) {
@@ -69,12 +76,6 @@ bool TEventQueue::next(TEvent& event) {
             ++delivered;
             return true;
         }
-    }
-    TDisplayDriver* d = TScreen::driver();
-    if (d && d->getEvent(event, 0)) {
-        cook(event);
-        ++delivered;
-        return true;
     }
     return false;
 }

@@ -6,8 +6,8 @@
 
 class TEventQueue {
 public:
-    // An event that is waiting, without blocking: one read by wait(), an
-    // auto-repeat that is due, or whatever the driver has at hand.
+    // An event that is waiting, without blocking: one read by wait(),
+    // whatever the driver has at hand, or an auto-repeat that is due.
     static bool next(TEvent& event);
     // Waits in the driver (blocking, at most timeoutMs and no longer than the
     // next auto-repeat) for one event, which next() then returns.
