@@ -4,6 +4,17 @@
 
 const char* const TScroller::name = "TScroller";
 
+namespace {
+// Holds the scroller's drawing back for a scope, also when a draw throws.
+struct DrawLock {
+    explicit DrawLock(uchar& l) : lock(l) { ++lock; }
+    ~DrawLock() { --lock; }
+    DrawLock(const DrawLock&) = delete;
+    DrawLock& operator=(const DrawLock&) = delete;
+    uchar& lock;
+};
+}  // namespace
+
 TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
     options |= ofSelectable;
@@ -23,9 +34,10 @@ TPalette& TScroller::getPalette() const {
 
 void TScroller::changeBounds(const TRect& bounds) {
     setBounds(bounds);
-    ++drawLock;
-    setLimit(limit.x, limit.y);
-    --drawLock;
+    {
+        DrawLock hold(drawLock);
+        setLimit(limit.x, limit.y);
+    }
     drawFlag = False;
     drawView();
 }
@@ -59,28 +71,30 @@ void TScroller::scrollDraw() {
 }
 
 void TScroller::scrollTo(int x, int y) {
-    ++drawLock;
-    if (hScrollBar != nullptr)
-        hScrollBar->setValue(x);
-    if (vScrollBar != nullptr)
-        vScrollBar->setValue(y);
-    // The bars' broadcast reaches this view only through a common owner;
-    // take their values directly as well.
-    scrollDraw();
-    --drawLock;
+    {
+        DrawLock hold(drawLock);
+        if (hScrollBar != nullptr)
+            hScrollBar->setValue(x);
+        if (vScrollBar != nullptr)
+            vScrollBar->setValue(y);
+        // The bars' broadcast reaches this view only through a common owner;
+        // take their values directly as well.
+        scrollDraw();
+    }
     checkDraw();
 }
 
 void TScroller::setLimit(int x, int y) {
     limit.x = x;
     limit.y = y;
-    ++drawLock;
-    if (hScrollBar != nullptr)
-        hScrollBar->setParams(hScrollBar->value, 0, x - size.x, size.x - 1, hScrollBar->arStep);
-    if (vScrollBar != nullptr)
-        vScrollBar->setParams(vScrollBar->value, 0, y - size.y, size.y - 1, vScrollBar->arStep);
-    scrollDraw();
-    --drawLock;
+    {
+        DrawLock hold(drawLock);
+        if (hScrollBar != nullptr)
+            hScrollBar->setParams(hScrollBar->value, 0, x - size.x, size.x - 1, hScrollBar->arStep);
+        if (vScrollBar != nullptr)
+            vScrollBar->setParams(vScrollBar->value, 0, y - size.y, size.y - 1, vScrollBar->arStep);
+        scrollDraw();
+    }
     checkDraw();
 }
 
