@@ -1,6 +1,5 @@
 // The editor's gap buffer.
 #include <algorithm>
-#include <cstring>
 #include "tui/editor.h"
 
 std::string TEditBuffer::text(uint pos, uint count) const {
@@ -20,9 +19,9 @@ void TEditBuffer::reserve(uint extra) {
     const size_t len = length();
     const size_t capacity = std::max(len + extra + 1024, data.size() + data.size() / 2);
     std::vector<char> bigger(capacity);
-    std::memcpy(bigger.data(), data.data(), gapStart);
+    std::copy(data.begin(), data.begin() + gapStart, bigger.begin());
     const size_t tail = data.size() - gapEnd;
-    std::memcpy(bigger.data() + capacity - tail, data.data() + gapEnd, tail);
+    std::copy(data.begin() + gapEnd, data.end(), bigger.end() - long(tail));
     data.swap(bigger);
     gapEnd = uint(data.size() - tail);
 }
@@ -30,12 +29,12 @@ void TEditBuffer::reserve(uint extra) {
 void TEditBuffer::moveGap(uint pos) {
     if (pos < gapStart) {
         const uint n = gapStart - pos;
-        std::memmove(data.data() + gapEnd - n, data.data() + pos, n);
+        std::copy_backward(data.begin() + pos, data.begin() + gapStart, data.begin() + gapEnd);
         gapStart -= n;
         gapEnd -= n;
     } else if (pos > gapStart) {
         const uint n = pos - gapStart;
-        std::memmove(data.data() + gapStart, data.data() + gapEnd, n);
+        std::copy(data.begin() + gapEnd, data.begin() + gapEnd + n, data.begin() + gapStart);
         gapStart += n;
         gapEnd += n;
     }
@@ -45,7 +44,7 @@ void TEditBuffer::insert(uint pos, const char* s, uint count) {
     pos = std::min(pos, length());
     reserve(count);
     moveGap(pos);
-    if (count) std::memcpy(data.data() + gapStart, s, count);
+    std::copy(s, s + count, data.begin() + gapStart);
     gapStart += count;
 }
 
