@@ -24,8 +24,10 @@ bool cursorKnown = false;
 }
 
 void TScreen::setDriver(TDisplayDriver* d) {
-    if (active == installed)
+    if (active && active == installed) {
         active = nullptr;
+        suspended = false;
+    }
     installed = d;
 }
 
@@ -48,12 +50,7 @@ void TScreen::init() {
     resize();
 }
 
-void TScreen::done() {
-    if (active && !suspended)
-        active->suspend();
-    suspended = true;
-    active = nullptr;
-}
+void TScreen::done() { suspend(); }
 
 void TScreen::suspend() {
     if (active && !suspended) {
