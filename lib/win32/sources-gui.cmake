@@ -1,7 +1,7 @@
 # Windowing and GDI: windows drawn with cairo on X11, an off-screen back end for
 # tests, and none without a display.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VINTOR_GUI_DEPS REQUIRED IMPORTED_TARGET x11 cairo cairo-xlib cairo-ft fontconfig pixman-1)
+pkg_check_modules(VINTOR_GUI_DEPS REQUIRED IMPORTED_TARGET GLOBAL x11 cairo cairo-xlib cairo-ft fontconfig pixman-1)
 target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/backend_x11.cpp

@@ -67,12 +67,13 @@ FcPattern* matchPattern(const FontSpec& spec, double pixelSize) {
     return match;
 }
 
-cairo_scaled_font_t* makeScaled(FcPattern* match, double pixelSize) {
+cairo_scaled_font_t* makeScaled(FcPattern* match, double pixelSize, bool hintMetrics = true) {
     cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
     cairo_matrix_t fontMatrix, identity;
     cairo_matrix_init_scale(&fontMatrix, pixelSize, pixelSize);
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = fixedOptions();
+    if (!hintMetrics) cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &fontMatrix, &identity, options);
     cairo_font_options_destroy(options);
     cairo_font_face_destroy(face);
@@ -100,7 +101,7 @@ std::shared_ptr<FontData> loadFont(const FontSpec& spec) {
     if (!match) return data;
     if (spec.height > 0) {
         // A positive height is the cell height (ascent + descent): find the em size for it.
-        cairo_scaled_font_t* probe = makeScaled(match, pixelSize);
+        cairo_scaled_font_t* probe = makeScaled(match, pixelSize, false);
         cairo_font_extents_t e;
         cairo_scaled_font_extents(probe, &e);
         cairo_scaled_font_destroy(probe);
@@ -110,13 +111,16 @@ std::shared_ptr<FontData> loadFont(const FontSpec& spec) {
     if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
         data->family = reinterpret_cast<const char*>(family);
     data->scaled = makeScaled(match, pixelSize);
-    FcPatternDestroy(match);
 
+    // Ascent and descent as GDI gives them: the design values rounded, not rounded outwards.
+    cairo_scaled_font_t* unhinted = makeScaled(match, pixelSize, false);
     cairo_font_extents_t e;
-    cairo_scaled_font_extents(data->scaled, &e);
+    cairo_scaled_font_extents(unhinted, &e);
+    cairo_scaled_font_destroy(unhinted);
     data->ascent = static_cast<int>(std::lround(e.ascent));
     data->descent = static_cast<int>(std::lround(e.descent));
     data->maxWidth = static_cast<int>(std::lround(e.max_x_advance));
+    FcPatternDestroy(match);
     data->averageWidth = textAdvance(*data, "x");
     cache[key] = data;
     return data;
