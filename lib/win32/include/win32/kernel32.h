@@ -5,6 +5,12 @@
 
 #include <win32/base.h>
 
+// ---- process entry ---------------------------------------------------------------------
+// The program's entry, called by the layer's main with the module handle, no
+// previous instance, the command line after the program name and
+// SW_SHOWDEFAULT; its result is the process's exit status.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+
 // ---- command line and module ---------------------------------------------------------
 // The command line as Windows would have it: the process's arguments decoded
 // from UTF-8 into UTF-16 units and joined with the quoting that
@@ -43,19 +49,6 @@ BOOL CloseHandle(HANDLE object);
 // ---- directories -------------------------------------------------------------------------
 // Creates one directory ('\' read as '/'). The attributes are ignored.
 BOOL CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES attributes);
-
-// ---- error texts --------------------------------------------------------------------------
-constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x00000100;
-constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
-constexpr DWORD FORMAT_MESSAGE_FROM_STRING = 0x00000400;
-constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
-
-// FORMAT_MESSAGE_FROM_SYSTEM only: the text of a last-error code, ended by
-// CR LF as Windows ends it. With FORMAT_MESSAGE_ALLOCATE_BUFFER `buffer` is
-// really a LPSTR* that receives a block to release with LocalFree. Returns the
-// number of characters written, 0 on failure.
-DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size,
-                     void* arguments);
 
 // ---- test hooks (not part of Windows) -------------------------------------------------------
 namespace win32 {

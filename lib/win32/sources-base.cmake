@@ -1,0 +1,9 @@
+# The base of the layer: process entry helpers, kernel32, shell32, message box,
+# process-end hooks and text-mode reading.
+target_sources(win32 PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/command_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/hooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/last_error.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/messagebox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/process.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/text_mode.cpp)

@@ -1,0 +1,36 @@
+// MessageBoxA: handed to the installed back end, or written to standard error.
+#include <win32/messagebox.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace win32 {
+namespace {
+std::atomic<MessageBoxBackend> installed{nullptr};
+}
+
+MessageBoxBackend setMessageBoxBackend(MessageBoxBackend backend) { return installed.exchange(backend); }
+
+int messageBoxToStandardError(HWND, LPCSTR text, LPCSTR caption, UINT) {
+    // Standard output carries the program's own diagnostic lines; the box
+    // must not mix into them.
+    std::fputs(caption ? caption : "Error", stderr);
+    std::fputc('\n', stderr);
+    if (text && *text) {
+        std::fputs(text, stderr);
+        if (text[std::strlen(text) - 1] != '\n') std::fputc('\n', stderr);
+    }
+    std::fflush(stderr);
+    return IDOK;
+}
+
+} // namespace win32
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    if (win32::MessageBoxBackend backend = win32::installed.load()) {
+        int answer = backend(owner, text, caption, type);
+        if (answer >= 0) return answer;
+    }
+    return win32::messageBoxToStandardError(owner, text, caption, type);
+}

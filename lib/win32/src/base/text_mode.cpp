@@ -1,0 +1,123 @@
+// Text-mode reading as the Windows C run time does it.
+#include <win32/crt.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+namespace crt {
+
+struct TextModeBuffer::Source {
+    std::filebuf file;
+};
+
+TextModeBuffer::TextModeBuffer() { setg(buffer_, buffer_, buffer_); }
+
+TextModeBuffer::~TextModeBuffer() = default;
+
+TextModeBuffer* TextModeBuffer::open(const std::string& fileName) {
+    if (source_) return nullptr;
+    auto source = std::make_unique<Source>();
+    if (!source->file.open(fileName, std::ios::in | std::ios::binary)) return nullptr;
+    source_ = std::move(source);
+    delivered_ = 0;
+    ended_ = false;
+    setg(buffer_, buffer_, buffer_);
+    return this;
+}
+
+TextModeBuffer* TextModeBuffer::close() {
+    if (!source_) return nullptr;
+    source_.reset();
+    setg(buffer_, buffer_, buffer_);
+    return this;
+}
+
+bool TextModeBuffer::is_open() const { return source_ != nullptr; }
+
+TextModeBuffer::int_type TextModeBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (!source_) return traits_type::eof();
+    delivered_ += egptr() - eback();
+    std::size_t count = 0;
+    std::filebuf& file = source_->file;
+    while (!ended_ && count < sizeof buffer_) {
+        int_type c = file.sbumpc();
+        if (traits_type::eq_int_type(c, traits_type::eof()) || c == 0x1A) {
+            ended_ = true;
+            break;
+        }
+        if (c == '\r' && file.sgetc() == '\n') c = file.sbumpc();
+        buffer_[count++] = traits_type::to_char_type(c);
+    }
+    setg(buffer_, buffer_, buffer_ + count);
+    return count ? traits_type::to_int_type(buffer_[0]) : traits_type::eof();
+}
+
+bool TextModeBuffer::rewind() {
+    if (!source_) return false;
+    if (source_->file.pubseekpos(0, std::ios::in) != std::streampos(0)) return false;
+    delivered_ = 0;
+    ended_ = false;
+    setg(buffer_, buffer_, buffer_);
+    return true;
+}
+
+std::streamoff TextModeBuffer::skip(std::streamoff count) {
+    std::streamoff skipped = 0;
+    while (skipped < count) {
+        if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) break;
+        std::streamoff step = std::min<std::streamoff>(count - skipped, egptr() - gptr());
+        gbump(static_cast<int>(step));
+        skipped += step;
+    }
+    return skipped;
+}
+
+// Positions count translated characters, so a seek reads from the start (or
+// on to the end); the files read this way are small source texts.
+TextModeBuffer::pos_type TextModeBuffer::seekoff(off_type offset, std::ios_base::seekdir direction,
+                                                 std::ios_base::openmode which) {
+    if (!source_ || !(which & std::ios::in)) return pos_type(off_type(-1));
+    off_type current = delivered_ + (gptr() - eback());
+    off_type target;
+    if (direction == std::ios::beg) {
+        target = offset;
+    } else if (direction == std::ios::cur) {
+        if (offset == 0) return pos_type(current);
+        target = current + offset;
+    } else {
+        skip(std::numeric_limits<std::streamoff>::max());
+        target = delivered_ + (gptr() - eback()) + offset;
+    }
+    if (target < 0 || !rewind()) return pos_type(off_type(-1));
+    if (skip(target) != target) return pos_type(off_type(-1));
+    return pos_type(target);
+}
+
+TextModeBuffer::pos_type TextModeBuffer::seekpos(pos_type position, std::ios_base::openmode which) {
+    return seekoff(off_type(position), std::ios::beg, which);
+}
+
+ifstream::ifstream() : std::istream(nullptr) { init(&buffer_); }
+
+ifstream::ifstream(const std::string& fileName) : ifstream() { open(fileName); }
+
+ifstream::~ifstream() = default;
+
+void ifstream::open(const std::string& fileName) {
+    if (buffer_.open(fileName))
+        clear();
+    else
+        setstate(std::ios::failbit);
+}
+
+bool ifstream::is_open() const { return buffer_.is_open(); }
+
+void ifstream::close() {
+    if (!buffer_.close()) setstate(std::ios::failbit);
+}
+
+TextModeBuffer* ifstream::rdbuf() const { return &buffer_; }
+
+} // namespace crt

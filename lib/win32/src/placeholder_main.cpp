@@ -1,2 +1,0 @@
-int WinMainPlaceholder();
-int main() { return 0; }
