@@ -1,0 +1,97 @@
+// The message catalog: one file per language, read completely at every lookup.
+#include "startup/catalog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <win32/hooks.h>
+
+#include "startup/catalog_reader.h"
+#include "startup/globals.h"
+
+namespace vintor {
+
+namespace {
+
+std::uint32_t readU32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int k = 3; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+    return value;
+}
+
+// The reader's failures end the process with status 1. The terminal is put
+// back first, so the text stays readable when the desktop was running.
+[[noreturn]] void fail(const char* format, const std::string& fileName) {
+    win32::runProcessEndHooks();
+    std::fprintf(stderr, format, fileName.c_str());
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+} // namespace
+
+CatalogStatus parseLocaleCatalog(std::string_view bytes, LocaleCatalog& catalog) {
+    catalog.clear();
+    constexpr std::size_t headerSize = 9;   // magic, spare byte, count
+    if (bytes.size() < 4 || readU32(bytes, 0) != localeMagic) return CatalogStatus::badFormat;
+    if (bytes.size() < headerSize) return CatalogStatus::badFormat;
+    std::uint64_t count = readU32(bytes, 5);
+    if (count == 0) return CatalogStatus::noItems;
+    // Both tables must lie inside the file before anything is reserved for them.
+    std::uint64_t position = headerSize + 8 * count;
+    if (position > bytes.size()) return CatalogStatus::badFormat;
+    catalog.reserve(static_cast<std::size_t>(count));
+    for (std::uint64_t i = 0; i < count; ++i) {
+        auto length = static_cast<std::int32_t>(readU32(bytes, static_cast<std::size_t>(headerSize + 4 * i)));
+        if (length < 0 || length > 255 || position + static_cast<std::uint64_t>(length) > bytes.size()) {
+            catalog.clear();
+            return CatalogStatus::badFormat;
+        }
+        std::string_view entry = bytes.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+        catalog.emplace_back(entry.substr(0, entry.find('\0')));
+        position += static_cast<std::uint64_t>(length) + 1;   // the separator byte is never read
+    }
+    return CatalogStatus::ok;
+}
+
+LocaleCatalog loadLocaleFile(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::in | std::ios::binary);
+    if (!file) fail("can not open input file: %s", fileName);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    LocaleCatalog catalog;
+    switch (parseLocaleCatalog(bytes, catalog)) {
+    case CatalogStatus::ok: break;
+    case CatalogStatus::badFormat: fail("can not read binary locale.", fileName);
+    case CatalogStatus::noItems: fail("no items found.", fileName);
+    }
+    return catalog;
+}
+
+std::string localeEntry(const LocaleCatalog& catalog, std::uint32_t number) {
+    std::string text = catalog.at(number);
+    // Latin-1 to code page 437, the code page of the text screen.
+    for (char& c : text) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0xC4: c = static_cast<char>(0x8E); break;   // Ä
+        case 0xD6: c = static_cast<char>(0x99); break;   // Ö
+        case 0xDC: c = static_cast<char>(0x9A); break;   // Ü
+        case 0xDF: c = static_cast<char>(0xE1); break;   // ß
+        case 0xE4: c = static_cast<char>(0x84); break;   // ä
+        case 0xF6: c = static_cast<char>(0x94); break;   // ö
+        case 0xFC: c = static_cast<char>(0x81); break;   // ü
+        default: break;
+        }
+    }
+    return text;
+}
+
+std::string getMessage(std::uint32_t number) {
+    const char* fileName = uiLanguage == 2 ? "locale.deu" : "locale.eng";
+    LocaleCatalog catalog = loadLocaleFile(fileName);
+    return localeEntry(catalog, number);
+}
+
+} // namespace vintor

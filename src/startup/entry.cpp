@@ -1,0 +1,119 @@
+// The process entry: the argument list, the locale and the message domain,
+// then the launcher road or the options and the input file, and the handlers
+// that decide what the user sees and the exit status.
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+
+#include <libintl.h>
+
+#include <windows.h>
+
+#include "startup/catalog.h"
+#include "startup/exceptions.h"
+#include "startup/globals.h"
+#include "startup/launcher_road.h"
+#include "startup/options.h"
+#include "startup/run_loop.h"
+
+namespace vintor {
+
+namespace {
+
+void buildArgumentList() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments) return;
+    for (int i = 0; i < count; ++i) {
+        std::string argument;
+        // No code-page conversion: each UTF-16 unit keeps its low byte.
+        for (const WCHAR* unit = arguments[i]; *unit; ++unit) argument += static_cast<char>(*unit & 0xFF);
+        argumentList.push_back(std::move(argument));
+    }
+    LocalFree(arguments);
+}
+
+void bindMessageDomain() {
+    std::setlocale(LC_ALL, "");
+    const char* directory = std::getenv("PWD");
+    bindtextdomain(getMessage(msgTextDomain).c_str(), directory);
+    textdomain(getMessage(msgTextDomain).c_str());
+}
+
+// A directory opens as a stream on POSIX but not on Windows.
+bool openInput(std::ifstream& input, const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
+    input.open(name);
+    return input.is_open();
+}
+
+int runEntry() {
+    buildArgumentList();
+    bindMessageDomain();
+    if (argumentList.size() <= 1) return runLauncherRoad();
+
+    CommandLineOptions options = readOptions(argumentList);   // the output name is not used further
+    if (options.inputNames.empty()) return 1;
+
+    const std::string& inputName = options.inputNames.front();
+    std::ifstream input;
+    if (!openInput(input, inputName))
+        throw VN_Exception_CommandLine(getMessage(msgInputNotOpened) + inputName, 1, 1);
+    InputFileType type = classifyInputFile(inputName);
+    runConsoleApplication(argumentList, type);
+    input.close();
+    return 0;
+}
+
+// The "Exception" box. Its texts come from the catalog; when that cannot give
+// them (a catalog too short for the number), the box is left out rather than
+// letting the failure escape the entry.
+template <typename BuildText>
+void exceptionBox(BuildText buildText) {
+    std::string text;
+    try {
+        text = buildText();
+    } catch (const std::exception&) {
+        return;
+    }
+    MessageBoxA(nullptr, text.c_str(), "Exception", MB_OK);
+}
+
+} // namespace
+
+} // namespace vintor
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    using namespace vintor;
+    try {
+        return runEntry();
+    } catch (const VN_Exception_CommandLine& e) {
+        exceptionBox([&] { return getMessage(msgCommandLineError) + "\n" + getMessage(msgTextLabel) + e.what() + "\n"; });
+        return 1;
+    } catch (const VN_Exception_ParserError& e) {
+        exceptionBox([&] {
+            return getMessage(msgParserLineLabel) + std::to_string(e.line) + "\n" + getMessage(msgParserErrorLine) +
+                   "\n" + getMessage(msgTextLabel) + e.what() + "\n";
+        });
+        return 0;
+    } catch (const VN_Exception_Application&) {
+        std::cout << "eeeeee" << std::endl;
+        return 1;
+    } catch (const VN_Exception& e) {
+        exceptionBox([&] {
+            return getMessage(msgLineLabel) + std::to_string(e.line) + "\n" + getMessage(msgTextLabel) + e.what() + "\n";
+        });
+        return 1;
+    } catch (...) {
+        // Fetched, as the handler always did, but not shown.
+        try {
+            (void)getMessage(msgUnknownError);
+        } catch (const std::exception&) {
+        }
+        return 0;
+    }
+}

@@ -1,0 +1,9 @@
+#include "startup/globals.h"
+
+namespace vintor {
+
+ArgumentList argumentList;
+std::uint8_t uiLanguage = 1;
+std::uint8_t helpLanguage = 0;
+
+} // namespace vintor

@@ -1,1 +1,0 @@
-target_sources(vintor64_core PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/placeholder.cpp)
