@@ -45,6 +45,14 @@ TEST_F(HelpWindow, ShowsTheTopicWithItsCrossReferences) {
     screen.pump();
     EXPECT_EQ(screen.text(17, 4, 46), "Topic six, a long paragraph that the window   ");
     EXPECT_EQ(screen.text(17, 5, 34), "wraps to the width of its viewer. ");
+
+    // A wider window wraps the paragraph again.
+    TRect r = w->getBounds();
+    r.b.x += 10;
+    w->changeBounds(r);
+    screen.pump();
+    EXPECT_EQ(screen.text(17, 4, 56), "Topic six, a long paragraph that the window wraps to the");
+    EXPECT_EQ(screen.text(17, 5, 21), "width of its viewer. ");
 }
 
 TEST_F(HelpWindow, ADoubleClickFollowsACrossReference) {
