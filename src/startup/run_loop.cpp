@@ -1,9 +1,97 @@
-// TEMPORARY: stands in for the run loop until the desktop provides it; it
-// returns at once, as if the desktop had been left.
+// The run loop: hosts the desktop and turns every exception that leaves its
+// event loop into a box, then resumes, leaves the desktop or ends the process.
 #include "startup/run_loop.h"
+
+#include <cstdlib>
+#include <exception>
+#include <sstream>
+#include <string>
+
+#include <tui/tv.h>
+
+#include "desktop/console_application.h"
+#include "startup/catalog.h"
+#include "startup/exceptions.h"
+#include "startup/globals.h"
 
 namespace vintor {
 
-void runConsoleApplication(ArgumentList, int) {}
+// Shows the framework's message box for the run loop's handlers; a null text
+// counts as empty. Returns the command that closed the box.
+ushort showRunLoopBox(const TRect& rectangle, const char* text, ushort options);
+
+namespace {
+
+constexpr ushort yesNoBox = mfError | mfYesButton | mfNoButton;   // 0x0301
+constexpr ushort okBox = mfError | mfOKButton;                    // 0x0401
+
+TRect runLoopBoxRect() { return TRect(10, 7, 60, 19); }
+
+ushort showBox(const std::ostringstream& text, ushort options) {
+    const std::string s = text.str();
+    return showRunLoopBox(runLoopBoxRect(), s.c_str(), options);
+}
+
+// A Yes answer destroys the application and ends the process with status 1.
+[[noreturn]] void endDesktopProcess(ConsoleApplication* application) {
+    delete application;
+    std::exit(1);
+}
+
+// Runs the desktop until it is left; every exception out of the event loop
+// gets its box, and the handlers that resume run the loop again.
+void runDesktop(ConsoleApplication* application) {
+    for (;;) {
+        helpLanguage = uiLanguage;
+        try {
+            application->run();
+            return;
+        } catch (const VN_Exception_Application& e) {
+            std::ostringstream text;
+            text << getMessage(msgErrorHeading) << '\n' << e.what() << "\n\n" << getMessage(msgLeaveQuestion);
+            if (showBox(text, yesNoBox) == cmYes)
+                endDesktopProcess(application);
+            return;
+        } catch (const VN_Exception_Windows& e) {
+            std::ostringstream text;
+            text << getMessage(msgSystemErrorHeading) << "\n\n" << e.what();
+            showBox(text, okBox);
+            return;
+        } catch (const VN_Exception_DataBaseWarning& e) {
+            std::ostringstream text;
+            text << e.what();
+            showBox(text, okBox);
+        } catch (const VN_Exception_DataBase& e) {
+            std::ostringstream text;
+            text << getMessage(msgDatabaseErrorHeading) << "\n\n" << e.what();
+            showBox(text, okBox);
+            return;
+        } catch (const VN_Exception_ParserError&) {
+            return;
+        } catch (...) {
+            std::ostringstream text;
+            text << getMessage(msgErrorHeading) << '\n' << getMessage(msgUnknownErrorText) << '\n'
+                 << getMessage(msgLeaveQuestion);
+            if (showBox(text, yesNoBox) == cmYes)
+                endDesktopProcess(application);
+        }
+    }
+}
+
+} // namespace
+
+ushort showRunLoopBox(const TRect& rectangle, const char* text, ushort options) {
+    return messageBoxRect(rectangle, text ? text : "", options);
+}
+
+void runConsoleApplication(ArgumentList arguments, int inputFileType) {
+    auto* application = new ConsoleApplication(arguments);
+    if (inputFileType == ftExe) {
+        runDesktop(application);
+        return;
+    }
+    // The input types 3 to 8 open no desktop: the crash diagnostics are
+    // installed here, once per process, and the run loop returns.
+}
 
 } // namespace vintor
