@@ -1,0 +1,207 @@
+// Creating tables from the schema columns and reading their fields back.
+#include "workspace/table_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <win32/path.h>
+#include <xbase/xbase.h>
+
+#include "desktop/app_globals.h"
+#include "startup/catalog.h"
+#include "startup/exceptions.h"
+#include "workspace/lb_collection.h"
+#include "workspace/table_structure_dialog.h"
+#include "workspace/trim.h"
+#include "workspace/workspace_globals.h"
+
+namespace vintor {
+
+namespace {
+
+struct TypeWord {
+    const char* word;
+    char letter;
+};
+
+constexpr TypeWord typeWords[] = {
+    {"numeric", 'N'}, {"char", 'C'}, {"date", 'D'}, {"logical", 'L'}, {"memo", 'M'},
+};
+
+constexpr std::size_t fieldNameChars = 10;
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The letter of a type word. Only the five words reach the schema from the
+// dialog; a letter that the read-back kept as its own word is written back.
+char typeLetter(const std::string& word) {
+    const std::string lower = lowerCase(word);
+    for (const TypeWord& t : typeWords)
+        if (lower == t.word)
+            return t.letter;
+    return word.empty() ? 'C' : static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+}
+
+// The type word of a letter, or the letter itself for the letters that the
+// dialog has no word for.
+std::string typeWord(char letter) {
+    for (const TypeWord& t : typeWords)
+        if (letter == t.letter)
+            return t.word;
+    return std::string(1, letter);
+}
+
+xb::xbInt16 low16(int value) { return static_cast<xb::xbInt16>(static_cast<std::uint16_t>(value)); }
+
+bool fileReadable(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+bool askYes(std::uint32_t message) {
+    return messageBoxRect(TRect(10, 7, 60, 19), getMessage(message).c_str(), mfError | mfYesButton | mfNoButton) ==
+           cmYes;
+}
+
+std::vector<xb::xbSchema> schemaRecords() {
+    std::vector<xb::xbSchema> records(schemaFieldNames.size() + 1);
+    std::memset(records.data(), 0, records.size() * sizeof(xb::xbSchema));
+    for (std::size_t i = 0; i < schemaFieldNames.size(); ++i) {
+        xb::xbSchema& record = records[i];
+        record.cType = typeLetter(schemaFieldTypes[i]);
+        record.iFieldLen = low16(std::atoi(schemaFieldLengths[i].c_str()));
+        record.iNoOfDecs = low16(std::atoi(schemaFieldDecimals[i].c_str()));
+        const std::string& name = schemaFieldNames[i];
+        std::memcpy(record.cFieldName, name.data(), std::min(name.size(), fieldNameChars));
+    }
+    return records;
+}
+
+void showCreatedTables(const std::vector<std::string>& createdTables) {
+    TListBox* list = catalogLists[0];
+    if (!list)
+        return;
+    auto* items = new LB_Collection(10, 10);
+    for (const std::string& name : createdTables)
+        items->insert(newStr(name.c_str()));
+    catalogItems[0] = items;
+    list->newList(items);
+}
+
+void clearSchemaColumns() {
+    schemaFieldNames.clear();
+    schemaFieldTypes.clear();
+    schemaFieldLengths.clear();
+    schemaFieldDecimals.clear();
+}
+
+[[noreturn]] void fieldLengthFailed(std::uint32_t reason) {
+    throw VN_Exception_DataBase(getMessage(msgFieldLengthError) + getMessage(reason), 1, 1);
+}
+
+} // namespace
+
+bool hasTableSuffix(const std::string& name) {
+    return name.size() > 4 && lowerCase(name.substr(name.size() - 4)) == ".dbf";
+}
+
+std::string listedTableName(const std::string& name) {
+    return hasTableSuffix(name) ? name.substr(0, name.size() - 4) : name;
+}
+
+std::string tableFilePath(const std::string& fileName) {
+    return win32::resolvePath(win32::pathInDirectory(dataPath, fileName));
+}
+
+void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {
+    if (schemaFieldNames.empty())
+        throw VN_Exception_DataBaseWarning(getMessage(msgNoFields), 1, 1);
+
+    strnzcpy(dialog.selectedText, inputText(dialog.fileNameInput).c_str(), sizeof dialog.selectedText);
+    tableFileName = trim(dialog.selectedText);
+    if (tableFileName.empty())
+        throw VN_Exception_DataBaseWarning(getMessage(msgNameMissing), 1, 1);
+
+    const std::string fileName = hasTableSuffix(tableFileName) ? tableFileName : tableFileName + ".dbf";
+    if (fileReadable(tableFilePath(fileName)) && !askYes(msgTableExists))
+        return;
+
+    std::vector<xb::xbSchema> records = schemaRecords();
+
+    if (currentTable) {
+        currentTable->Close();
+        delete currentTable;
+    }
+    currentTable = new xb::xbDbf4(xbaseContext);
+
+    const xb::xbInt16 rc = currentTable->CreateTable(xb::xbString(tableFileName), xb::xbString(tableFileName),
+                                                     records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER);
+    // A refused schema is a warning: the dialog stays open for the correction.
+    if (static_cast<std::uint16_t>(rc) != 0)
+        throw VN_Exception_DataBaseWarning(getMessage(msgCreateTableFailed), 1, 1);
+
+    const std::string listed = listedTableName(tableFileName);
+    auto& created = dialog.createdTables;
+    if (std::find(created.begin(), created.end(), listed) != created.end() && askYes(msgTableListed))
+        return;
+    created.push_back(listed);
+    showCreatedTables(created);
+}
+
+void readTableFields(const std::string& text) {
+    clearSchemaColumns();
+
+    const std::string fileName = text + ".dbf";
+    if (!fileReadable(tableFilePath(fileName)))
+        throw VN_Exception_DataBaseWarning(getMessage(msgTableMissing), 1, 1);
+
+    if (!currentTable)
+        currentTable = new xb::xbDbf4(xbaseContext);
+    else
+        currentTable->Close();
+
+    currentTable->Open(xb::xbString(fileName), xb::xbString(fileName));
+
+    const xb::xbInt32 count = currentTable->GetFieldCnt();
+    for (xb::xbInt32 i = 0; i < count; ++i) {
+        xb::xbString name;
+        currentTable->GetFieldName(i, name);
+        schemaFieldNames.push_back(name.str());
+
+        char letter = 0;
+        currentTable->GetFieldType(i, letter);
+        schemaFieldTypes.push_back(typeWord(letter));
+
+        xb::xbInt16 length = 0;
+        switch (static_cast<std::uint16_t>(currentTable->GetFieldLen(i, length))) {
+        case static_cast<std::uint16_t>(xb::XB_INVALID_DATA):
+            fieldLengthFailed(msgFieldLengthRc302);
+        case static_cast<std::uint16_t>(xb::XB_INVALID_FIELD_NO):
+            fieldLengthFailed(msgFieldLengthRc301);
+        case static_cast<std::uint16_t>(xb::XB_INVALID_FIELD_NAME):
+            fieldLengthFailed(msgFieldLengthRc303);
+        case static_cast<std::uint16_t>(xb::XB_INVALID_FIELD_TYPE):
+            fieldLengthFailed(msgFieldLengthRc300);
+        default:
+            break;
+        }
+        schemaFieldLengths.push_back(std::to_string(length));
+        schemaFieldDecimals.push_back("0");
+    }
+
+    currentTable->Close();
+    openTableStructureDialog(fileName, -1);
+}
+
+} // namespace vintor
