@@ -15,7 +15,6 @@ target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/group.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/window_scrollbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/background.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/desktop.cpp
@@ -25,7 +24,3 @@ target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/streams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/headless.cpp
 )
-# Without the terminal driver's sources only an installed driver can show an application.
-if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/sources-terminal.cmake)
-  target_sources(tui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/noterminal.cpp)
-endif()
