@@ -151,9 +151,11 @@ Result compile(std::string_view source, const std::string& sourceName, std::uint
     }
 
     if (result.errors.empty() && texts.size() < minimumCount) {
-        result.errors.push_back(sourceName + ":" + std::to_string(lineNumber) + ": messages " +
-                                std::to_string(texts.size()) + " to " + std::to_string(minimumCount - 1) +
-                                " are missing");
+        std::string missing = texts.size() + 1 == minimumCount
+                                  ? "message " + std::to_string(texts.size()) + " is missing"
+                                  : "messages " + std::to_string(texts.size()) + " to " +
+                                        std::to_string(minimumCount - 1) + " are missing";
+        result.errors.push_back(sourceName + ":" + std::to_string(lineNumber) + ": " + missing);
     }
     if (result.errors.empty()) result.binary = encode(texts);
     return result;

@@ -1,0 +1,85 @@
+// Text-mode reading: CR LF is one LF, Ctrl-Z ends the input, positions count
+// the translated characters.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <win32/crt.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextMode : public testing::Test {
+protected:
+    fs::path path = fs::temp_directory_path() / ("win32_text_" + std::to_string(getpid()) + ".txt");
+    void write(const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    void TearDown() override { fs::remove(path); }
+};
+
+TEST_F(TextMode, TranslatesLineEndsAndStopsAtCtrlZ) {
+    struct Case {
+        std::string bytes, text;
+    } cases[] = {
+        {"a\r\nb", "a\nb"},
+        {"a\r\r\nb", "a\r\nb"},
+        {"a\rb", "a\rb"},
+        {"x\r\n", "x\n"},
+        {"abc\x1A" "def", "abc"},
+        {"end\r", "end\r"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        write(c.bytes);
+        crt::ifstream in(path.string());
+        ASSERT_TRUE(in.is_open());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(TextMode, LongFilesAcrossBufferBoundariesAndLines) {
+    std::string bytes, expected;
+    for (int i = 0; i < 3000; ++i) {
+        bytes += "line " + std::to_string(i) + "\r\n";
+        expected += "line " + std::to_string(i) + "\n";
+    }
+    write(bytes);
+    crt::ifstream in(path.string());
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+        EXPECT_EQ(line, "line " + std::to_string(count));
+        ++count;
+    }
+    EXPECT_EQ(count, 3000);
+}
+
+TEST_F(TextMode, SizeAndSeekCountTranslatedCharacters) {
+    write("ab\r\ncd\r\n");
+    crt::ifstream in(path.string());
+    in.seekg(0, std::ios::end);
+    EXPECT_EQ(static_cast<long>(in.tellg()), 6);
+    in.seekg(3);
+    EXPECT_EQ(in.get(), 'c');
+    EXPECT_EQ(static_cast<long>(in.tellg()), 4);
+    in.seekg(0);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "ab\ncd\n");
+}
+
+TEST_F(TextMode, MissingFileFailsLikeAStream) {
+    crt::ifstream in((path.string() + ".missing"));
+    EXPECT_FALSE(in.is_open());
+    EXPECT_TRUE(in.fail());
+}
+
+} // namespace
