@@ -1,0 +1,139 @@
+// The run loop: the box for each kind of exception that leaves the desktop's
+// event loop, and whether the desktop resumes, is left, or the process ends.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "startup/exceptions.h"
+#include "startup/run_loop.h"
+
+namespace vintor::test {
+namespace {
+
+constexpr ushort cmThrow = 990;
+
+// A view on the desktop that throws what it is told when cmThrow reaches it.
+class Thrower : public TView {
+public:
+    explicit Thrower(std::function<void()> f) : TView(TRect(0, 0, 1, 1)), raise(std::move(f)) {
+        options |= ofSelectable;
+    }
+    void handleEvent(TEvent& event) override {
+        TView::handleEvent(event);
+        if (event.what == evCommand && event.message.command == cmThrow) {
+            clearEvent(event);
+            raise();
+        }
+    }
+    std::function<void()> raise;
+};
+
+class RunLoopTest : public DesktopTest {
+protected:
+    RunLoopTest() { startInSetUp = false; }
+
+    // The lines of the open box's text (from its text area's first row).
+    std::vector<std::string> boxLines(int count) {
+        std::vector<std::string> lines;
+        for (int y = 9; y < 9 + count; ++y) {
+            std::string s = screen.text(13, y, 45);
+            s.erase(s.find_last_not_of(' ') + 1);
+            lines.push_back(s);
+        }
+        return lines;
+    }
+
+    // Runs the desktop; the first step puts a thrower on the desktop and
+    // sends it the command. Steps after it see the box.
+    void runWith(std::function<void()> raise, std::vector<std::function<void()>> steps) {
+        screen.driver().quitWhenDrained = true;
+        screen.then([this, raise] {
+            TProgram::deskTop->insert(new Thrower(raise));
+            screen.command(cmThrow);
+        });
+        for (auto& s : steps)
+            screen.then(std::move(s));
+        runConsoleApplication(ArgumentList{"vintor64"}, ftExe);
+        screen.driver().quitWhenDrained = false;
+        app = static_cast<ConsoleApplication*>(TProgram::application);
+    }
+};
+
+TEST_F(RunLoopTest, EachExceptionKindGetsItsBoxAndReaction) {
+    struct Case {
+        const char* kind;
+        std::function<void()> raise;
+        std::vector<std::string> lines;   // empty: no box
+        const char* answer;               // tmux-like key name of the answer
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"application", [] { throw VN_Exception_Application("boom", 1, 1); }, {"E73", "boom", "", "E15"}, "n", false},
+        {"application, Esc", [] { throw VN_Exception_Application("boom", 1, 1); }, {"E73", "boom", "", "E15"}, "esc", false},
+        {"windows", [] { throw VN_Exception_Windows("boom", 1, 1); }, {"E84", "", "boom"}, "enter", false},
+        {"database warning", [] { throw VN_Exception_DataBaseWarning("boom", 1, 1); }, {"boom"}, "enter", true},
+        {"database", [] { throw VN_Exception_DataBase("boom", 1, 1); }, {"E85", "", "boom"}, "esc", false},
+        {"parser", [] { throw VN_Exception_ParserError("boom", 3, 4); }, {}, "", false},
+        {"base", [] { throw VN_Exception("boom", 1, 1); }, {"E73", "E74", "E15"}, "n", true},
+        {"out of range", [] { throw std::out_of_range("x"); }, {"E73", "E74", "E15"}, "n", true},
+        {"other", [] { throw 42; }, {"E73", "E74", "E15"}, "esc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::vector<std::string> shown;
+        std::string title;
+        std::vector<std::function<void()>> steps;
+        if (!c.lines.empty())
+            steps.push_back([&] {
+                shown = boxLines(int(c.lines.size()));
+                title = screen.text(10, 7, 50);
+                const std::string a = c.answer;
+                screen.key(a == "n" ? ushort('n') : a == "esc" ? kbEsc : kbEnter);
+            });
+        // The language is copied before every run: only a resumed desktop copies it again.
+        runWith([&] {
+            helpLanguage = 0;
+            c.raise();
+        }, steps);
+
+        EXPECT_EQ(shown, c.lines);
+        if (!c.lines.empty())
+            EXPECT_NE(title.find("Error"), std::string::npos) << title;
+        EXPECT_EQ(helpLanguage == uiLanguage, c.resumes);
+        stop();
+    }
+}
+
+TEST_F(RunLoopTest, ResumingCopiesTheLanguageAgain) {
+    runWith([] {
+        EXPECT_EQ(helpLanguage, 1);
+        uiLanguage = 2;
+        throw VN_Exception_DataBaseWarning("again", 1, 1);
+    }, {[&] { screen.key(kbEnter); }});
+    EXPECT_EQ(helpLanguage, 2);
+}
+
+TEST_F(RunLoopTest, YesEndsTheProcessWithStatusOne) {
+    const std::function<void()> raises[] = {
+        [] { throw VN_Exception_Application("boom", 1, 1); },
+        [] { throw std::bad_alloc(); },
+    };
+    for (const auto& raise : raises) {
+        EXPECT_EXIT(runWith(raise, {[&] { screen.key('y'); }}), ::testing::ExitedWithCode(1), "");
+    }
+}
+
+TEST_F(RunLoopTest, OtherInputTypesOpenNoDesktop) {
+    for (int type : {ftAsm, ftFor, ftPl, ftPas, ftCc, ftPrg}) {
+        runConsoleApplication(ArgumentList{"vintor64"}, type);
+        app = static_cast<ConsoleApplication*>(TProgram::application);
+        ASSERT_NE(app, nullptr) << "the application is made for every type";
+        EXPECT_EQ(screen.flushCount(), 0) << "and never run";
+        stop();
+    }
+}
+
+} // namespace
+} // namespace vintor::test
