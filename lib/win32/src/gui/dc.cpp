@@ -16,6 +16,16 @@ namespace {
 Region visibleRegion(const Window& window, bool wholeWindow, POINT origin) {
     if (!reallyVisible(window)) return Region();
     Region allowed = wholeWindow ? Region(0, 0, window.width(), window.height()) : Region(clientRectLocal(window));
+    if (!wholeWindow && (window.style & WS_CLIPCHILDREN)) {
+        POINT o = offsetInSurface(window);
+        for (const auto& child : window.children) {
+            if (!child->visibleFlag()) continue;
+            Region covered(child->rect);
+            // The child's rectangle is in client coordinates, as is this context.
+            covered.offset(o.x + window.client.left - origin.x, o.y + window.client.top - origin.y);
+            allowed.subtract(covered);
+        }
+    }
     // Ancestors clip their children to their client areas.
     for (WindowPtr p = parentOf(window); p; p = parentOf(*p)) {
         POINT o = offsetInSurface(*p);

@@ -225,12 +225,12 @@ int modalMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int buttonsWidth = 12 + static_cast<int>(state.buttons.size()) * (buttonWidth + 8) + 4;
     int clientWidth = std::min(std::max({contentWidth, buttonsWidth, 180}), 900);
     int clientHeight = margin * 2 + std::max(textHeight, state.icon ? 32 : 0) + bandHeight;
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     int width = outer.right - outer.left, height = outer.bottom - outer.top;
     SIZE screen = backend().screenSize();
-    HWND window = CreateWindowExA(WS_EX_TOPMOST, messageBoxClassName, caption ? caption : "Error", style | WS_VISIBLE,
+    HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME, messageBoxClassName, caption ? caption : "Error", style | WS_VISIBLE,
                                   (screen.cx - width) / 2, (screen.cy - height) / 2, width, height, owner, nullptr,
                                   nullptr, &state);
     if (!window) return 0;

@@ -36,6 +36,8 @@ RECT captionPartRect(const Window& window, CaptionPart part) {
     bool boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
     switch (part) {
     case CaptionPart::icon:
+        // Dialog frames show no icon.
+        if (window.exStyle & WS_EX_DLGMODALFRAME) return RECT{0, 0, 0, 0};
         return RECT{f, f, f + captionHeight, f + captionHeight};
     case CaptionPart::close:
         return RECT{w - f - captionButtonWidth, f, w - f, f + captionHeight - 1};
@@ -161,7 +163,7 @@ void paintStandardFrame(const Window& window, bool active, LRESULT pressed) {
         box(cr, w - 1, 0, w, h);
         if (hasCaption(style)) {
             int textX = f + 6;
-            if (style & WS_SYSMENU) {
+            if ((style & WS_SYSMENU) && !(window.exStyle & WS_EX_DLGMODALFRAME)) {
                 drawApplicationIcon(cr, f + 4, f + 4);
                 textX = f + captionHeight + 4;
             }
