@@ -1,0 +1,193 @@
+// The catalog: its panels, frame, keys, commands and help.
+#include <tui/tv.h>
+
+#include "desktop/commands.h"
+#include "desktop/my_memo_editor.h"
+#include "desktop/new_project_dialog.h"
+#include "fixture.h"
+#include "workspace/catalog_dialog.h"
+#include "workspace/catalog_frame.h"
+#include "workspace/lb_collection.h"
+#include "workspace/table_structure_dialog.h"
+#include "workspace/workspace_globals.h"
+
+namespace vintor::test {
+namespace {
+
+using Catalog = ConsoleApplication::VN_dBaseCatalog;
+
+class CatalogTest : public WorkspaceTest {
+protected:
+    void SetUp() override { catalog = openCatalog(); }
+
+    // The screen cell of a dialog cell.
+    TScreenCell cellAt(int x, int y) const {
+        const TPoint p = catalog->makeGlobal(TPoint{x, y});
+        return screen.cell(p.x, p.y);
+    }
+
+    Catalog* catalog = nullptr;
+};
+
+TEST_F(CatalogTest, OpensWithThePlaceholdersAndTheFocusOnPanelSixsButton) {
+    const std::vector<std::vector<std::string>> expected = {
+        {"Hello", "World"}, {"Hello", "World", "foo", "bar", "fuz", "smell"}, {"Hello", "World"},
+        {"Hello", "World"}, {"Hello"},                                       {"system.prg", "program.prg"},
+    };
+    for (int i = 0; i < catalogPanelCount; ++i) {
+        ASSERT_NE(catalogLists[i], nullptr);
+        EXPECT_EQ(catalogLists[i]->owner, catalog);
+        EXPECT_EQ(catalogLists[i]->list(), catalogItems[i]);
+        EXPECT_EQ(items(catalogLists[i]), expected[size_t(i)]) << "panel " << i + 1;
+    }
+    auto* focused = dynamic_cast<TButton*>(catalog->current);
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->command, cmNewApplication);
+
+    // Frame view, six bars, six lists, six buttons, in that order.
+    std::vector<std::string> kinds;
+    TView* p = catalog->first();
+    do {
+        kinds.push_back(dynamic_cast<TFrame*>(p)                            ? "window frame"
+                        : dynamic_cast<ConsoleApplication::VN_dBaseFrame*>(p) ? "frame"
+                        : dynamic_cast<TScrollBar*>(p)                      ? "bar"
+                        : dynamic_cast<TListBox*>(p)                        ? "list"
+                        : dynamic_cast<TButton*>(p)                         ? "button"
+                                                                            : "other");
+        p = p->next;
+    } while (p != catalog->first());
+    std::vector<std::string> order{"window frame"};
+    for (const char* kind : {"frame", "bar", "list", "button"})
+        order.insert(order.end(), kind == std::string("frame") ? 1 : 6, kind);
+    // first() is the front view: the subviews come front to back.
+    EXPECT_EQ(std::vector<std::string>(kinds.rbegin(), kinds.rend()), order);
+
+    EXPECT_EQ(catalog->eventMask, evMouseDown | evKeyDown | evCommand | evBroadcast);
+    EXPECT_EQ(catalogLists[0]->eventMask, evMouseDown | evKeyDown | evCommand);
+    EXPECT_EQ(catalog->flags & (wfGrow | wfZoom), 0);
+    EXPECT_EQ(catalog->origin.x, (132 - 108) / 2);   // centred on the desktop
+}
+
+TEST_F(CatalogTest, FrameDrawsTitlesAndGrid) {
+    // Frame column c is dialog column c + 1; titles on frame row 1.
+    const std::pair<int, unsigned> titles[] = {{8, 36}, {24, 39}, {41, 38}, {57, 40}, {74, 37}, {89, 35}};
+    for (const auto& [column, message] : titles) {
+        const TPoint p = catalog->makeGlobal(TPoint{column + 1, 2});
+        EXPECT_EQ(screen.text(p.x, p.y, 3), messageText(message));
+        EXPECT_EQ(screen.attr(p.x, p.y), 0x70);
+    }
+    struct Cell {
+        int x, y;
+        uchar ch;
+    };
+    const Cell grid[] = {
+        {2, 3, 0xCB},   {19, 3, 0xCB},  {104, 3, 0xCB}, {3, 3, 0xCD},    {103, 6, 0xCD}, {2, 6, 0xCC},
+        {36, 6, 0xCE},  {104, 6, 0xB9}, {2, 16, 0xC8},  {87, 16, 0xCA},  {104, 16, 0xBC}, {2, 4, 0xBA},
+        {70, 15, 0xBA}, {104, 10, 0xBA},
+    };
+    for (const Cell& c : grid) {
+        EXPECT_EQ(cellAt(c.x, c.y).ch, c.ch) << c.x << "," << c.y;
+        EXPECT_EQ(cellAt(c.x, c.y).attr, 0x30) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(cellAt(105, 3).ch, ' ');   // the top line ends at the last vertical
+}
+
+TEST_F(CatalogTest, EnterShowsThePlaceholderAndDoesNothingOnAButton) {
+    catalogLists[1]->select();
+    catalogLists[1]->focusItem(4);
+    screen.key(kbEnter);
+    EXPECT_EQ(answerBox(cmOK), "fuz");
+
+    while (!dynamic_cast<TButton*>(catalog->current))
+        catalog->selectNext(False);
+    const auto before = windows();
+    screen.key(kbEnter);
+    EXPECT_EQ(answerBox(cmOK), "");
+    EXPECT_EQ(windows(), before);
+}
+
+TEST_F(CatalogTest, PlaceholderButtonsAnswerNotSupported) {
+    for (ushort command : {cmPanel2New, cmPanel3New, cmPanel4New, cmPanel5New}) {
+        screen.command(command);
+        EXPECT_EQ(answerBox(cmOK), messageText(24)) << command;
+    }
+}
+
+TEST_F(CatalogTest, HelpFollowsTheFocusedListAndTheLanguage) {
+    struct Case {
+        unsigned language, panel;
+        unsigned short context;
+    };
+    const Case cases[] = {{1, 1, 79}, {1, 3, 81}, {1, 6, 84}, {2, 1, 91}, {2, 3, 93}, {2, 6, 96}, {0, 3, 14},
+                          {3, 3, 14}, {1, 0, 14}, {1, 7, 14}};
+    for (const Case& c : cases)
+        EXPECT_EQ(catalogHelpContext(c.language, c.panel), c.context) << c.language << "/" << c.panel;
+
+    // A focused button: no help.
+    const auto before = windows();
+    screen.command(cmShowHelp);
+    screen.pump();
+    EXPECT_EQ(windows(), before);
+
+    catalogLists[2]->select();
+    screen.command(cmShowHelp);
+    screen.pump();
+    EXPECT_NE(dynamic_cast<THelpWindow*>(TProgram::deskTop->current), nullptr);
+    EXPECT_EQ(windows().size(), before.size() + 1);
+}
+
+TEST_F(CatalogTest, ConsumesDesktopCommandsUntilEscClosesIt) {
+    screen.command(cmNewProject);
+    screen.pump();
+    EXPECT_EQ(windows(), std::vector<TView*>{catalog});
+
+    screen.key(kbEsc);
+    screen.pump();
+    EXPECT_TRUE(windows().empty());
+    for (TListBox* list : catalogLists)
+        EXPECT_EQ(list, nullptr);
+    EXPECT_NE(catalogItems[0], nullptr);   // the collections stay for the application
+
+    screen.command(cmNewProject);
+    screen.pump();
+    EXPECT_NE(frontWindow<ConsoleApplication::TNewProjectDialog>(), nullptr);
+}
+
+TEST_F(CatalogTest, TheNewestCatalogOwnsThePanelsAndClosingItLeavesNone) {
+    Catalog* older = catalog;
+    Catalog* newer = openCatalog();
+    EXPECT_EQ(catalogLists[0]->owner, newer);
+
+    TObject::destroy(newer);
+    for (TListBox* list : catalogLists)
+        EXPECT_EQ(list, nullptr);
+
+    // The older catalog's Enter and help find no focused list of catalogLists.
+    older->select();
+    TView* list = older->current;
+    while (!dynamic_cast<TListBox*>(list)) {
+        older->selectNext(False);
+        list = older->current;
+    }
+    const auto before = windows();
+    screen.key(kbEnter);
+    screen.command(cmShowHelp);
+    screen.pump();
+    EXPECT_EQ(windows(), before);
+}
+
+TEST_F(CatalogTest, PanelOneButtonOpensANewTableStructureDialog) {
+    schemaFieldNames = {"OLD"};
+    schemaFieldTypes = {"char"};
+    schemaFieldLengths = {"5"};
+    schemaFieldDecimals = {"0"};
+    screen.command(cmNewTable);
+    screen.pump();
+    auto* dialog = frontWindow<ConsoleApplication::VN_dBaseNewFile>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode, 1);
+    EXPECT_TRUE(items(dialog->structureLists[0]).empty());   // new mode shows no fields
+}
+
+} // namespace
+} // namespace vintor::test

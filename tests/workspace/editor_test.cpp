@@ -1,0 +1,118 @@
+// The source editor window opened from the catalog's sixth panel: the
+// current editor and the question before a modified editor closes.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <tui/tv.h>
+
+#include "desktop/my_memo_editor.h"
+#include "workspace/catalog_dialog.h"
+#include "fixture.h"
+#include "workspace/source_file.h"
+#include "workspace/workspace_globals.h"
+
+namespace vintor::test {
+namespace {
+
+using Editor = ConsoleApplication::MyMemoEditor;
+
+std::string bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class EditorTest : public WorkspaceTest {
+protected:
+    Editor* open(const std::string& name) {
+        currentSourceFile = name;
+        openCurrentSourceFile();
+        screen.pump();
+        return frontWindow<Editor>();
+    }
+};
+
+TEST_F(EditorTest, EnterOnPanelSixOpensTheNewestEditorInFrontOfTheCatalog) {
+    auto* catalog = openCatalog();
+    catalogLists[5]->select();
+    catalogLists[5]->focusItem(1);
+    screen.key(kbEnter);
+    screen.pump();
+    auto* first = frontWindow<Editor>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(currentSourceFile, "program.prg");
+    EXPECT_EQ(currentEditor, first);
+    EXPECT_EQ(first->getBounds(), TRect(23, 1, 72, 21));
+    EXPECT_EQ(first->editor->bufLength(), 0u);   // no such file: an empty editor
+    EXPECT_EQ(first->number, 0);
+
+    catalog->select();
+    screen.key(kbEnter);
+    screen.pump();
+    auto* second = frontWindow<Editor>();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(currentEditor, second);
+
+    // Closing the older one leaves the newer current; closing that leaves none.
+    TObject::destroy(first);
+    EXPECT_EQ(currentEditor, second);
+    second->select();
+    screen.key(kbEsc);
+    screen.pump();
+    EXPECT_EQ(currentEditor, nullptr);
+    EXPECT_EQ(windows(), std::vector<TView*>{catalog});
+}
+
+TEST_F(EditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
+    {
+        std::ofstream("source.prg") << "old\n";
+    }
+    struct Case {
+        ushort answer;
+        bool open;
+        const char* onDisk;
+    };
+    const Case cases[] = {{cmCancel, true, "old\n"}, {cmNo, false, "old\n"}, {cmYes, false, "new old\n"}};
+    for (const Case& c : cases) {
+        Editor* e = open("source.prg");
+        ASSERT_NE(e, nullptr);
+        screen.type("new ");
+        screen.key(kbEsc);
+        std::string question = answerBox(c.answer);
+        EXPECT_NE(question.find("modified"), std::string::npos) << question;
+        EXPECT_EQ(frontWindow<Editor>() == e, c.open) << c.answer;
+        EXPECT_EQ(bytes(path("source.prg")), c.onDisk) << c.answer;
+        if (c.open)
+            TObject::destroy(e);
+    }
+    EXPECT_TRUE(std::filesystem::exists(path("source.bak")));   // the save kept a backup
+
+    // Unmodified: Esc closes at once, with no question.
+    Editor* e = open("source.prg");
+    ASSERT_NE(e, nullptr);
+    screen.key(kbEsc);
+    EXPECT_EQ(answerBox(cmOK), "");
+    EXPECT_EQ(frontWindow<Editor>(), nullptr);
+}
+
+TEST_F(EditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
+    Editor* e = open("close.prg");
+    screen.type("text");
+    screen.command(cmClose);
+    EXPECT_NE(answerBox(cmNo).find("modified"), std::string::npos);
+    EXPECT_EQ(frontWindow<Editor>(), nullptr);
+    (void)e;
+
+    // A directory cannot be read as a file: a read-error box, no window.
+    std::filesystem::create_directory(path("folder.prg"));
+    const auto before = windows();
+    currentSourceFile = "folder.prg";
+    screen.then([&] { screen.command(cmOK); });
+    openCurrentSourceFile();
+    screen.pump();
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(currentEditor, nullptr);
+}
+
+} // namespace
+} // namespace vintor::test

@@ -1,0 +1,58 @@
+// Tables created from the schema columns, as two independent readers see
+// them: python3-dbfread and python3-dbf, run with Debian's own interpreter.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "fixture.h"
+#include "workspace/table_files.h"
+#include "workspace/table_structure_dialog.h"
+
+namespace vintor::test {
+
+namespace {
+
+const char* const python = "/usr/bin/python3";
+
+std::pair<std::string, int> readBack(const std::string& reader, const std::string& file) {
+    const std::string script = std::string(VINTOR_SOURCE_DIR) + "/tests/workspace/dbf_readback.py";
+    const std::string command = std::string(python) + " '" + script + "' " + reader + " '" + file + "' 2>&1";
+    std::FILE* p = ::popen(command.c_str(), "r");
+    if (!p)
+        return {"popen failed", -1};
+    std::string out;
+    std::array<char, 512> buf;
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p))
+        out.append(buf.data(), n);
+    return {out, ::pclose(p)};
+}
+
+class ReadersTest : public WorkspaceTest {};
+
+TEST_F(ReadersTest, ReadTheFieldsThatTheDialogDefined) {
+    if (!std::filesystem::exists(python) || readBack("check", "-").second != 0)
+        GTEST_SKIP() << "python3-dbfread or python3-dbf not installed";
+
+    writeTable(*structureFor(screen,
+                             {{"NAME", "char", "20", "0"}, {"BETRAG", "Numeric", "8", "2"}, {"GEBURT", "date", "8", "0"}},
+                             "kunden"));
+    writeTable(*structureFor(screen,
+                             {{"TITEL", "CHAR", "40", "0"}, {"AKTIV", "logical", "1", "0"}, {"NOTIZ", "memo", "10", "0"}},
+                             "Notizen.dbf"));
+    screen.pump();
+
+    const std::string plainFields = "NAME C 20 0\nBETRAG N 8 2\nGEBURT D 8 0\n";
+    const std::pair<std::string, std::string> cases[][2] = {
+        {{"dbfread", path("kunden.DBF")}, {"0x3 - ", plainFields}},
+        {{"dbf", path("kunden.DBF")}, {"", "name C 20 0\nbetrag N 8 2\ngeburt D 8 0\n"}},
+        {{"dbfread", path("Notizen.dbf")}, {"0x8b Notizen.dbt ", "TITEL C 40 0\nAKTIV L 1 0\nNOTIZ M 10 0\n"}},
+    };
+    for (const auto& c : cases) {
+        const auto [out, status] = readBack(c[0].first, c[0].second);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(out, c[1].first.empty() ? c[1].second : c[1].first + "\n" + c[1].second) << c[0].first;
+    }
+}
+
+} // namespace
+} // namespace vintor::test

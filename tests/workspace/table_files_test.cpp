@@ -1,0 +1,214 @@
+// Table files: creating tables from the schema columns, reading them back,
+// the questions on the way and the panel refresh.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <tui/tv.h>
+#include <xbase/xbase.h>
+
+#include "desktop/app_globals.h"
+#include "fixture.h"
+#include "startup/exceptions.h"
+#include "workspace/lb_collection.h"
+#include "workspace/table_files.h"
+#include "workspace/table_structure_dialog.h"
+#include "workspace/workspace_globals.h"
+
+namespace vintor::test {
+
+using Structure = ConsoleApplication::VN_dBaseNewFile;
+
+const Fields kundenFields = {{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "2"}, {"GEBURT", "date", "8", "0"}};
+
+namespace {
+
+class TableFilesTest : public WorkspaceTest {
+protected:
+    static Fields schema() {
+        Fields fields;
+        for (size_t i = 0; i < schemaFieldNames.size(); ++i)
+            fields.push_back({schemaFieldNames[i], schemaFieldTypes[i], schemaFieldLengths[i], schemaFieldDecimals[i]});
+        return fields;
+    }
+    static std::string bytes(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs writeTable, answering its questions in order; returns the
+    // questions' texts.
+    std::vector<std::string> create(Structure* d, std::vector<ushort> answers = {}) {
+        std::vector<std::string> asked;
+        for (ushort answer : answers)
+            screen.then([this, answer, &asked] {
+                asked.push_back(boxText());
+                screen.command(answer);
+            });
+        writeTable(*d);
+        screen.pump();
+        return asked;
+    }
+};
+
+TEST_F(TableFilesTest, CreatesTheTableListsItAndReadsItBack) {
+    openCatalog();
+    Structure* d = structureFor(screen, kundenFields, "  kunden ");
+    EXPECT_TRUE(create(d).empty());
+
+    EXPECT_TRUE(std::filesystem::exists(path("kunden.DBF")));
+    EXPECT_EQ(tableFileName, "kunden");
+    EXPECT_EQ(d->createdTables, std::vector<std::string>{"kunden"});
+    EXPECT_EQ(items(catalogLists[0]), std::vector<std::string>{"kunden"});
+    EXPECT_EQ(catalogLists[0]->list(), catalogItems[0]);
+    ASSERT_NE(currentTable, nullptr);
+    EXPECT_TRUE(currentTable->IsOpen());
+
+    // Enter on the entry in the catalog's first panel.
+    auto* catalog = dynamic_cast<TGroup*>(catalogLists[0]->owner);
+    catalog->select();
+    catalogLists[0]->select();
+    screen.key(kbEnter);
+    screen.pump();
+    EXPECT_EQ(schema(), (Fields{{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "0"}, {"GEBURT", "date", "8", "0"}}));
+    auto* modify = frontWindow<Structure>();
+    ASSERT_NE(modify, nullptr);
+    EXPECT_NE(modify, d);
+    EXPECT_EQ(modify->mode, -1);
+    EXPECT_EQ(inputText(modify->fileNameInput), "kunden.dbf");
+    EXPECT_EQ(items(modify->structureLists[0]), (std::vector<std::string>{"NAME", "BETRAG", "GEBURT"}));
+    EXPECT_FALSE(currentTable->IsOpen());
+}
+
+TEST_F(TableFilesTest, SchemaRecordsFollowTheTypeWordsAndTheTextRules) {
+    Structure* d = structureFor(screen,
+                                {{"KUNDENNUMMER", "Char", "12abc", "x"}, {"NOTIZ", "MEMO", "3", "0"},
+                                 {"AKTIV", "Logical", "1", "0"}, {"BETRAG", "NUMERIC", " 9", "2"}},
+                                "felder");
+    create(d);
+    // Read back through the library: the name cut to 10, the letters, atoi.
+    xb::xbDbf4 table(xbaseContext);
+    ASSERT_EQ(table.Open(xb::xbString(path("felder.DBF")), xb::xbString("check")), 0);
+    ASSERT_EQ(table.GetFieldCnt(), 4);
+    const std::tuple<const char*, char, int, int> expected[] = {
+        {"KUNDENNUMM", 'C', 12, 0}, {"NOTIZ", 'M', 10, 0}, {"AKTIV", 'L', 1, 0}, {"BETRAG", 'N', 9, 2}};
+    for (int i = 0; i < 4; ++i) {
+        xb::xbString name;
+        char type = 0;
+        xb::xbInt16 length = 0, decimals = 0;
+        table.GetFieldName(i, name);
+        table.GetFieldType(i, type);
+        table.GetFieldLen(i, length);
+        table.GetFieldDecimal(i, decimals);
+        EXPECT_EQ(std::make_tuple(std::string(name.Str()), type, int(length), int(decimals)),
+                  std::make_tuple(std::string(std::get<0>(expected[i])), std::get<1>(expected[i]),
+                                  std::get<2>(expected[i]), std::get<3>(expected[i])));
+    }
+    EXPECT_TRUE(std::filesystem::exists(path("felder.DBT")));
+}
+
+TEST_F(TableFilesTest, AsksBeforeReplacingAFileAndBeforeListingANameTwice) {
+    Structure* d = structureFor(screen, kundenFields, "KUNDEN.DBF");
+    create(d);
+    const std::string original = bytes(path("KUNDEN.DBF"));
+    xb::xbDbf4* table = currentTable;
+
+    // The same file under another case: question 89; No changes nothing.
+    char name[Structure::textSize] = "kunden.dbf";
+    d->fileNameInput->setData(name);
+    schemaFieldLengths[0] = "30";
+    EXPECT_EQ(create(d, {cmNo}), std::vector<std::string>{messageText(89)});
+    EXPECT_EQ(bytes(path("KUNDEN.DBF")), original);
+    EXPECT_EQ(currentTable, table);
+    EXPECT_EQ(d->createdTables, std::vector<std::string>{"KUNDEN"});
+
+    // Yes replaces it; the listed name differs in case, so no second question.
+    EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
+    EXPECT_NE(bytes(path("KUNDEN.DBF")), original);
+    EXPECT_EQ(d->createdTables, (std::vector<std::string>{"KUNDEN", "kunden"}));
+
+    // Again under the same name: 89, then 93; Yes to 93 leaves the list.
+    EXPECT_EQ(create(d, {cmYes, cmYes}), (std::vector<std::string>{messageText(89), messageText(93)}));
+    EXPECT_EQ(d->createdTables.size(), 2u);
+    EXPECT_EQ(create(d, {cmYes, cmNo}), (std::vector<std::string>{messageText(89), messageText(93)}));
+    EXPECT_EQ(d->createdTables, (std::vector<std::string>{"KUNDEN", "kunden", "kunden"}));
+    // One file all along, whatever the case the name was typed in.
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        tables += entry.path().extension().string().size() == 4 && entry.path().stem() == "KUNDEN";
+    EXPECT_EQ(tables, 1);
+}
+
+TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
+    openCatalog();
+    Structure* d = structureFor(screen, {}, "leer");
+    struct Case {
+        Fields fields;
+        const char* name;
+        unsigned message;
+    };
+    const Case cases[] = {
+        {{}, "leer", 92},
+        {kundenFields, "   ", 82},
+        {{{"BETRAG", "numeric", "20", "0"}}, "zahl", 83},   // the library refuses N 20
+        {{{"BETRAG", "numeric", "4", "5"}}, "zahl", 83},
+        {{{"NAME", "char", "abc", "0"}}, "zahl", 83},       // atoi gives length 0
+    };
+    for (const Case& c : cases) {
+        d = structureFor(screen, c.fields, c.name);
+        try {
+            writeTable(*d);
+            ADD_FAILURE() << c.name << ": no warning";
+        } catch (const VN_Exception_DataBaseWarning& e) {
+            EXPECT_EQ(e.message, messageText(c.message)) << c.name;
+        }
+        EXPECT_TRUE(d->createdTables.empty());
+        EXPECT_EQ(items(catalogLists[0]), (std::vector<std::string>{"Hello", "World"}));
+        EXPECT_EQ(frontWindow<Structure>(), d);   // the dialog stays for the correction
+    }
+    // The refused create came after the old table object went.
+    ASSERT_NE(currentTable, nullptr);
+    EXPECT_FALSE(currentTable->IsOpen());
+}
+
+TEST_F(TableFilesTest, ReadBackOfAMissingTableEmptiesTheSchema) {
+    schemaFieldNames = {"A"};
+    schemaFieldTypes = {"char"};
+    schemaFieldLengths = {"1"};
+    schemaFieldDecimals = {"0"};
+    const auto before = windows();
+    try {
+        readTableFields("Hello");
+        ADD_FAILURE() << "no warning";
+    } catch (const VN_Exception_DataBaseWarning& e) {
+        EXPECT_EQ(e.message, messageText(95));
+    }
+    EXPECT_TRUE(schema().empty());
+    EXPECT_EQ(currentTable, nullptr);
+    EXPECT_EQ(windows(), before);
+}
+
+TEST_F(TableFilesTest, TheDataPathPlacesTheTableAndAnEmptyOneIsTheCurrentDirectory) {
+    std::filesystem::create_directory(path("daten"));
+    const std::pair<std::string, std::string> cases[] = {{dir + "/daten", "daten/bird.DBF"}, {"", "bird.DBF"}};
+    for (const auto& [data, file] : cases) {
+        dataPath = data;
+        xbaseContext->SetDataDirectory(xb::xbString(data));
+        Structure* d = structureFor(screen, kundenFields, "bird");
+        create(d);
+        EXPECT_TRUE(std::filesystem::exists(path(file))) << file;
+        readTableFields("bird");
+        EXPECT_EQ(schema().size(), 3u) << file;
+        std::filesystem::remove(path(file));
+    }
+}
+
+TEST_F(TableFilesTest, WithoutACatalogOnlyTheDialogsListChanges) {
+    Structure* d = structureFor(screen, kundenFields, "kunden");
+    LB_Collection* before = catalogItems[0];
+    create(d);
+    EXPECT_EQ(d->createdTables, std::vector<std::string>{"kunden"});
+    EXPECT_EQ(catalogItems[0], before);
+}
+
+} // namespace
+} // namespace vintor::test
