@@ -20,6 +20,7 @@ target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/region.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gui/system_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_core.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_create.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_pos.cpp

@@ -82,10 +82,15 @@ public:
         a.cursor = cursor_;
         a.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | KeyPressMask | KeyReleaseMask |
                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
+        // Windows that are never activated (menus) stay out of the window manager's hands.
+        bool passive = (w.exStyle & WS_EX_NOACTIVATE) != 0;
+        a.override_redirect = passive ? True : False;
         Visual* visual = DefaultVisual(display_, screen_);
         ::Window id = XCreateWindow(display_, root_, w.rect.left, w.rect.top, std::max(1, w.width()),
                                     std::max(1, w.height()), 0, DefaultDepth(display_, screen_), InputOutput, visual,
-                                    CWBackPixmap | CWBorderPixel | CWBitGravity | CWCursor | CWEventMask, &a);
+                                    CWBackPixmap | CWBorderPixel | CWBitGravity | CWCursor | CWEventMask |
+                                        CWOverrideRedirect,
+                                    &a);
         if (!id) return false;
         auto* native = new NativeWindow;
         native->id = id;
@@ -243,7 +248,7 @@ private:
             native->mapped = true;
             w->dirty = true;
             // Nothing else gives focus without a window manager; Windows activates a shown window.
-            XSetInputFocus(display_, native->id, RevertToParent, CurrentTime);
+            if (!(w->exStyle & WS_EX_NOACTIVATE)) XSetInputFocus(display_, native->id, RevertToParent, CurrentTime);
             break;
         case UnmapNotify:
             native->mapped = false;

@@ -32,6 +32,7 @@ void ensureSystemClasses() {
     WindowManager& m = manager();
     if (m.classes.count(classKey("button", nullptr, true))) return;
     addSystemClass("button", buttonProcedure, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, nullptr);
+    addSystemClass(menuClassName, menuProcedure, 0, nullptr);
     addSystemClass(messageBoxClassName, messageBoxProcedure, 0,
                    CreateSolidBrush(RGB(240, 240, 240)));
 }

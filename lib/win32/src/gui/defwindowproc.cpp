@@ -10,6 +10,7 @@
 #include "nonclient.h"
 #include "paint.h"
 #include "queue.h"
+#include "system_classes.h"
 #include "window.h"
 #include "window_pos.h"
 
@@ -186,6 +187,13 @@ void restore(const WindowPtr& window) {
     }
 }
 
+// The menu hangs below the caption icon.
+void openSystemMenu(const WindowPtr& window) {
+    RECT icon = captionPartRect(*window, CaptionPart::icon);
+    POINT origin = windowOriginOnScreen(*window);
+    trackSystemMenu(window, POINT{origin.x + icon.left, origin.y + (icon.bottom > 0 ? icon.bottom : captionHeight)});
+}
+
 LRESULT systemCommand(const WindowPtr& window, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE:
@@ -204,6 +212,9 @@ LRESULT systemCommand(const WindowPtr& window, WPARAM command, LPARAM lParam) {
         return 0;
     case SC_RESTORE:
         restore(window);
+        return 0;
+    case SC_KEYMENU:
+        if (lParam == ' ' && (window->style & WS_SYSMENU)) openSystemMenu(window);
         return 0;
     default:
         return 0;
@@ -310,9 +321,16 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             if (!window->maximized) send(window, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1), lParam);
         } else if (hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON) {
             trackCaptionButton(window, hit);
+        } else if (hit == HTSYSMENU) {
+            openSystemMenu(window);
         }
         return 0;
     }
+    case WM_SYSCHAR:
+        // Alt+Space
+        if (wParam == ' ' && (topLevelOf(window)->style & WS_SYSMENU))
+            send(topLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return 0;
     case WM_NCLBUTTONDBLCLK:
         if (wParam == static_cast<WPARAM>(HTCAPTION) && (window->style & WS_THICKFRAME))
             send(window, WM_SYSCOMMAND, window->maximized ? SC_RESTORE : SC_MAXIMIZE, lParam);

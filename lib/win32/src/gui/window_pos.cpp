@@ -209,7 +209,9 @@ void activate(const WindowPtr& window, WORD how) {
     WindowPtr top = topLevelOf(window);
     WindowManager& m = manager();
     // Only a shown, enabled window that is not going away and not yet active.
-    if (!top || top->destroyed || top->destroying || !top->visibleFlag() || (top->style & WS_DISABLED)) return;
+    if (!top || top->destroyed || top->destroying || !top->visibleFlag() || (top->style & WS_DISABLED) ||
+        (top->exStyle & WS_EX_NOACTIVATE))
+        return;
     if (m.active == top->handle) return;
     HWND previous = m.active;
     m.active = top->handle;   // recorded first: a SetWindowPos in WM_ACTIVATE finds it active

@@ -115,6 +115,53 @@ TEST_F(Input, QuitEndsOneLoopAndTheNextLoopRunsAgain) {
     while (GetMessageA(&m, nullptr, 0, 0) > 0) EXPECT_NE(m.message, static_cast<UINT>(WM_USER));
 }
 
+TEST_F(Input, SystemMenuFromTheCaptionIconOrAltSpaceCloses) {
+    for (bool keyboard : {false, true}) {
+        win32::headless::reset();
+        log().clear();
+        registerClass("sysmenu");
+        HWND w = createWindow("sysmenu", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 480, 350);
+        pump();
+        RECT r;
+        GetWindowRect(w, &r);
+        if (keyboard) {
+            win32::headless::key(VK_MENU, true);
+            win32::headless::key(VK_SPACE, true, true, ' ');
+            win32::headless::key(VK_SPACE, false, true);
+            win32::headless::key(VK_MENU, false);
+        } else {
+            win32::headless::click(r.left + 8 + 10, r.top + 8 + 10);
+        }
+        static bool chosen;
+        static bool byKeyboard;
+        chosen = false;
+        byKeyboard = keyboard;
+        win32::headless::onIdle([] {
+            HWND menu = win32::headless::findTopLevel("#32768");
+            if (!menu || chosen) return;
+            chosen = true;
+            EXPECT_TRUE(IsWindowVisible(menu));
+            EXPECT_NE(GetActiveWindow(), menu);   // a menu never takes the activation
+            RECT m;
+            GetWindowRect(menu, &m);
+            if (byKeyboard) {
+                win32::headless::key(VK_UP, true);   // from nothing upwards: the last item, Close
+                win32::headless::key(VK_RETURN, true);
+            } else {
+                win32::headless::click(m.left + 40, m.bottom - 14);
+            }
+        });
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        EXPECT_TRUE(chosen) << keyboard;
+        EXPECT_FALSE(IsWindow(w)) << keyboard;
+        EXPECT_EQ(win32::headless::findTopLevel("#32768"), nullptr);
+    }
+}
+
 int commands = 0;
 
 TEST_F(Input, ButtonClickThatDestroysItsParentCountsOnce) {
