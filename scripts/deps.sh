@@ -5,7 +5,7 @@ set -euo pipefail
 
 vintor_packages_build=(
   cmake g++ make pkg-config binutils
-  libncurses-dev libx11-dev libcairo2-dev libfontconfig-dev fonts-liberation2
+  libncurses-dev libx11-dev libcairo2-dev libpixman-1-dev libfontconfig-dev fonts-liberation2
   libasmjit-dev libunwind-dev
 )
 vintor_packages_test=(
