@@ -13,6 +13,8 @@
 #include "fixture.h"
 #if __has_include("workspace/catalog_dialog.h")
 #include "workspace/catalog_dialog.h"
+#include "workspace/lb_collection.h"
+#include "workspace/workspace_globals.h"
 #endif
 
 namespace vintor::test {
@@ -231,8 +233,16 @@ TEST_F(NewProjectTest, BrowseOffersTheLanguagesFilesAndShowsTestOnAChoice) {
 TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalog) {
     screen.command(cmOpenProject);
     screen.pump();
-    EXPECT_NE(dynamic_cast<ConsoleApplication::VN_dBaseCatalog*>(TProgram::deskTop->current), nullptr);
+    auto* catalog = dynamic_cast<ConsoleApplication::VN_dBaseCatalog*>(TProgram::deskTop->current);
+    ASSERT_NE(catalog, nullptr);
     EXPECT_EQ(desktopWindows().size(), 2u);
+    // The application deletes the catalog's collections without their
+    // shut-down pass, which leaves their strings; dispose of them here.
+    TObject::destroy(catalog);
+    for (LB_Collection*& items : catalogItems) {
+        TObject::destroy(items);
+        items = nullptr;
+    }
 }
 #endif
 

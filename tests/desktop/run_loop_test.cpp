@@ -1,5 +1,6 @@
 // The run loop: the box for each kind of exception that leaves the desktop's
 // event loop, and whether the desktop resumes, is left, or the process ends.
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -126,13 +127,19 @@ TEST_F(RunLoopTest, YesEndsTheProcessWithStatusOne) {
 }
 
 TEST_F(RunLoopTest, OtherInputTypesOpenNoDesktop) {
-    for (int type : {ftAsm, ftFor, ftPl, ftPas, ftCc, ftPrg}) {
-        runConsoleApplication(ArgumentList{"vintor64"}, type);
-        app = static_cast<ConsoleApplication*>(TProgram::application);
-        ASSERT_NE(app, nullptr) << "the application is made for every type";
-        EXPECT_EQ(screen.flushCount(), 0) << "and never run";
-        stop();
-    }
+    // In a child process: these types install the crash diagnostics.
+    EXPECT_EXIT(
+        {
+            for (int type : {ftAsm, ftFor, ftPl, ftPas, ftCc, ftPrg}) {
+                runConsoleApplication(ArgumentList{"vintor64"}, type);
+                app = static_cast<ConsoleApplication*>(TProgram::application);
+                if (!app || screen.flushCount() != 0)
+                    std::exit(2);   // no application made, or the desktop ran
+                stop();
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
