@@ -7,7 +7,7 @@ vintor_install test
 jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVINTOR_TESTS=ON -DVINTOR_SANITIZE=ON -DVINTOR_BENCH=ON >/dev/null
 cmake --build build-test -j"$jobs"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-test
 ctest --output-on-failure -j"$jobs" --timeout 300

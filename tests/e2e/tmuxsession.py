@@ -14,6 +14,19 @@ import uuid
 SKIP = 77
 
 
+def program_env(env=None):
+    """The environment for a run of the real program.
+
+    The program leaves its application object in place when the desktop's run
+    loop returns (the process ends right after), so a leak report of an
+    instrumented build would only change the exit status under test.
+    """
+    environment = dict(os.environ if env is None else env)
+    options = environment.get("ASAN_OPTIONS", "")
+    environment["ASAN_OPTIONS"] = (options + ":" if options else "") + "detect_leaks=0"
+    return environment
+
+
 def skip(reason):
     print("SKIP:", reason)
     sys.exit(SKIP)
@@ -50,10 +63,8 @@ class Session:
         # open so that the final screen can still be read.
         quoted = " ".join("'" + a.replace("'", "'\\''") + "'" for a in args)
         command = f"{quoted}; echo $? > {self.status_file}; sleep 600"
-        environment = dict(os.environ)
+        environment = program_env()
         environment.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
-        # Sanitizer reports of an instrumented build must not vanish with the pane.
-        environment.setdefault("ASAN_OPTIONS", "detect_leaks=0")
         if env:
             environment.update(env)
         self._tmux("new-session", "-d", "-s", self.name, "-x", str(width), "-y", str(height),

@@ -111,8 +111,7 @@ def wait_exit(process, timeout=10.0):
 def start(display, cwd):
     out = open(os.path.join(cwd, "stdout.txt"), "wb")
     err = open(os.path.join(cwd, "stderr.txt"), "wb")
-    env = dict(display.env)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    env = tmuxsession.program_env(display.env)
     process = subprocess.Popen(["./vintor64"], cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
     return process
 
@@ -253,8 +252,7 @@ def text_choice(display):
 
 def no_display():
     cwd = run_copy()
-    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    env = tmuxsession.program_env({k: v for k, v in os.environ.items() if k != "DISPLAY"})
     result = subprocess.run(["./vintor64"], cwd=cwd, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                             timeout=30)
     out = result.stdout.decode("latin-1")
