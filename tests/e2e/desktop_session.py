@@ -127,6 +127,10 @@ def main():
                               "#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{mouse_sgr_flag} "
                               "#{keypad_cursor_flag}").split()
         check(modes == ["0", "0", "0", "0", "0"], f"terminal modes after the end: {modes}", session)
+        tty = session._tmux("display-message", "-p", "-t", session.name, "#{pane_tty}").strip()
+        settings = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True).stdout.split()
+        for flag in ("icanon", "echo", "icrnl", "opost", "isig"):
+            check(flag in settings, f"terminal setting {flag} after the end: {' '.join(settings)}", session)
     print("ok")
 
 
