@@ -8,11 +8,8 @@
 #include "desktop/clock_view.h"
 #include "desktop/new_project_data.h"
 #include "desktop/process_end.h"
-#include "workspace/workspace_globals.h"
-#if __has_include("workspace/lb_collection.h")
 #include "workspace/lb_collection.h"
-#define VINTOR_HAVE_LB_COLLECTION 1
-#endif
+#include "workspace/workspace_globals.h"
 
 namespace vintor {
 
@@ -58,12 +55,10 @@ ConsoleApplication::~ConsoleApplication() {
     delete xbaseContext;
     xbaseContext = nullptr;
     // List boxes do not own their collections; these outlive the catalog.
-#ifdef VINTOR_HAVE_LB_COLLECTION
     for (LB_Collection*& items : catalogItems) {
         delete items;
         items = nullptr;
     }
-#endif
     // The application is deleted without the framework's shut-down pass, so
     // the clock is deleted here, once.
     delete clock;

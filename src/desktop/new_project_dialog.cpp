@@ -12,10 +12,7 @@
 #include "desktop/pe_exe_reader.h"
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
-#if __has_include("workspace/catalog_dialog.h")
 #include "workspace/catalog_dialog.h"
-#define VINTOR_HAVE_CATALOG_DIALOG 1
-#endif
 
 namespace vintor {
 
@@ -142,12 +139,7 @@ void ConsoleApplication::TNewProjectDialog::openProject() {
     TView* dialog;
     if (newProjectData->language == languageDBase) {
         const char* path = newProjectData->path;
-#ifdef VINTOR_HAVE_CATALOG_DIALOG
         dialog = new VN_dBaseCatalog(std::string(path, strnlen(path, sizeof newProjectData->path)));
-#else
-        (void)path;
-        dialog = nullptr;
-#endif
     } else {
         dialog = new peExeReader;
     }

@@ -11,11 +11,9 @@
 #include "desktop/new_project_dialog.h"
 #include "desktop/pe_exe_reader.h"
 #include "fixture.h"
-#if __has_include("workspace/catalog_dialog.h")
 #include "workspace/catalog_dialog.h"
 #include "workspace/lb_collection.h"
 #include "workspace/workspace_globals.h"
-#endif
 
 namespace vintor::test {
 namespace {
@@ -229,7 +227,6 @@ TEST_F(NewProjectTest, BrowseOffersTheLanguagesFilesAndShowsTestOnAChoice) {
     EXPECT_EQ(desktopWindows(), std::vector<TView*>{dialog});
 }
 
-#if __has_include("workspace/catalog_dialog.h")
 TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalog) {
     screen.command(cmOpenProject);
     screen.pump();
@@ -244,7 +241,6 @@ TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalog) {
         items = nullptr;
     }
 }
-#endif
 
 } // namespace
 } // namespace vintor::test
