@@ -227,11 +227,17 @@ TEST_F(NewProjectTest, BrowseOffersTheLanguagesFilesAndShowsTestOnAChoice) {
     EXPECT_EQ(desktopWindows(), std::vector<TView*>{dialog});
 }
 
-TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalog) {
+TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalogOnThePathAsTyped) {
+    for (int i = 0; i < 10 && !dynamic_cast<TInputLine*>(dialog->current); ++i) {
+        screen.key(kbShiftTab);
+        screen.pump();
+    }
+    screen.type("D:\\proj");   // replaces the selected "C:\"
     screen.command(cmOpenProject);
     screen.pump();
     auto* catalog = dynamic_cast<ConsoleApplication::VN_dBaseCatalog*>(TProgram::deskTop->current);
     ASSERT_NE(catalog, nullptr);
+    EXPECT_EQ(catalog->projectPath, "D:\\proj");
     EXPECT_EQ(desktopWindows().size(), 2u);
     // The application deletes the catalog's collections without their
     // shut-down pass, which leaves their strings; dispose of them here.
