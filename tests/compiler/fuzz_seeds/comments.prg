@@ -1,0 +1,4 @@
+(* a
+**) *) // line
+/* block
+*/ namespace {$mode} x

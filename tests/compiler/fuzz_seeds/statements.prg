@@ -1,0 +1,2 @@
+namespace pascal module a;
+NAMESPACE dbase module b1 {x} };
