@@ -1,7 +1,9 @@
 // The dBase catalog: construction, population, keys, commands and panel help.
 #include "workspace/catalog_dialog.h"
 
+#include <algorithm>
 #include <ios>
+#include <iterator>
 
 #include "desktop/commands.h"
 #include "desktop/desktop_commands.h"
@@ -79,6 +81,21 @@ void ConsoleApplication::VN_dBaseCatalog::shutDown() {
     for (TListBox*& list : catalogLists)
         if (list && list->owner == this)
             list = nullptr;
+    // Collections that catalogItems names stay for the application; those a
+    // newer catalog superseded are shown by these lists only.
+    forEach(
+        [](TView* view, void*) {
+            auto* list = dynamic_cast<TListBox*>(view);
+            if (!list || !list->list())
+                return;
+            const bool kept = std::find(std::begin(catalogItems), std::end(catalogItems), list->list()) !=
+                              std::end(catalogItems);
+            if (!kept) {
+                TObject::destroy(list->list());
+                list->items = nullptr;
+            }
+        },
+        nullptr);
     TDialog::shutDown();
 }
 
@@ -99,6 +116,10 @@ void ConsoleApplication::VN_dBaseCatalog::buildCatalog() {
         insert(bar);
 
     for (int i = 0; i < catalogPanelCount; ++i) {
+        // A collection that no open catalog shows any more is released here;
+        // one that an open catalog shows goes with that catalog.
+        if (!catalogLists[i])
+            TObject::destroy(catalogItems[i]);
         catalogItems[i] = new LB_Collection(5, 5);
         for (const char* item : panels[i].placeholders)
             catalogItems[i]->insert(newStr(item));

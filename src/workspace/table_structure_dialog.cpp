@@ -80,7 +80,11 @@ ConsoleApplication::VN_dBaseNewFile::VN_dBaseNewFile(const std::string& aFileNam
     : TDialog(TRect(0, 0, 108, 18), getMessage(msgStructureTitle).c_str()), fileName(aFileName), mode(aMode),
       selectedText(), streamName("VN_dBaseNewFile") {}
 
-ConsoleApplication::VN_dBaseNewFile::~VN_dBaseNewFile() = default;
+ConsoleApplication::VN_dBaseNewFile::~VN_dBaseNewFile() {
+    // The lists are gone and do not release what they showed last.
+    for (LB_Collection* items : structureItems)
+        destroy(items);
+}
 
 void ConsoleApplication::VN_dBaseNewFile::buildTableStructureDialog() {
     flags &= ~(wfGrow | wfZoom);

@@ -67,6 +67,7 @@ TEST(ListCollection, StreamsNoItemData) {
     EXPECT_EQ(back.readItem(in), nullptr);
     EXPECT_EQ(in.tellg(), before);
     back.shouldDelete = False;   // the null items need no release
+    items.freeAll();             // a collection on the stack misses the shut-down pass
 }
 
 TEST(Trim, RemovesWhiteSpaceAtBothEnds) {

@@ -11,6 +11,7 @@
 #include "desktop/clock_view.h"
 #include "startup/globals.h"
 #include "workspace/catalog_dialog.h"
+#include "workspace/lb_collection.h"
 #include "workspace/table_structure_dialog.h"
 #include "workspace/workspace_globals.h"
 
@@ -75,12 +76,17 @@ WorkspaceTest::WorkspaceTest() {
 }
 
 WorkspaceTest::~WorkspaceTest() {
-    // The editors and dialogs go with the desktop; the clock and what no view
-    // owns go with the application.
+    // The windows first, then the panel collections through their shut-down
+    // pass (the application's own release deletes them without it, which
+    // leaves their strings), then the application without its clock.
+    for (TView* window : windows())
+        TObject::destroy(window);
+    for (LB_Collection*& items : catalogItems) {
+        TObject::destroy(items);
+        items = nullptr;
+    }
     app->remove(app->clock);
     TObject::destroy(app);
-    for (TListBox*& list : catalogLists)
-        list = nullptr;
     for (auto* column : {&schemaFieldNames, &schemaFieldTypes, &schemaFieldLengths, &schemaFieldDecimals})
         column->clear();
     currentEditor = nullptr;
