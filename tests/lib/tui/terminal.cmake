@@ -21,5 +21,5 @@ if(VINTOR_TUI_PYTHON3)
             $<TARGET_FILE:tui_term_probe> exits tmux-256color)
   set_tests_properties(tui_terminal_tmux_keys_tmux-256color tui_terminal_tmux_keys_screen-256color
     tui_terminal_tmux_keys_xterm-256color tui_terminal_tmux_exits
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
 endif()
