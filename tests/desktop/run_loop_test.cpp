@@ -100,8 +100,9 @@ TEST_F(RunLoopTest, EachExceptionKindGetsItsBoxAndReaction) {
         }, steps);
 
         EXPECT_EQ(shown, c.lines);
-        if (!c.lines.empty())
+        if (!c.lines.empty()) {
             EXPECT_NE(title.find("Error"), std::string::npos) << title;
+        }
         EXPECT_EQ(helpLanguage == uiLanguage, c.resumes);
         stop();
     }
