@@ -8,9 +8,11 @@
 #include <string>
 
 #include <tui/tv.h>
+#include <win32/crash.h>
 
 #include "desktop/console_application.h"
 #include "startup/catalog.h"
+#include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
 
@@ -92,6 +94,11 @@ void runConsoleApplication(ArgumentList arguments, int inputFileType) {
     }
     // The input types 3 to 8 open no desktop: the crash diagnostics are
     // installed here, once per process, and the run loop returns.
+    if (crashHandlersInstalled == 0) {
+        crashHandlersInstalled = 1;
+        installSignalHandlers();
+        SetUnhandledExceptionFilter(crashExceptionFilter);
+    }
 }
 
 } // namespace vintor

@@ -1,0 +1,152 @@
+// A small program that sets up the crash handling and then fails in the way
+// its first argument names; the tests run it and read what it printed. It
+// is linked without PIE, so that addr2line resolves its code addresses.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <signal.h>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <win32/crash.h>
+#include <win32/hooks.h>
+
+#include "startup/crash_diagnostics.h"
+#include "startup/exceptions.h"
+
+namespace {
+
+// Stands in for the terminal restore: its line must come before any report.
+void processEndHook() {
+    const char line[] = "process-end hook\n";
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, line, sizeof line - 1);
+}
+
+volatile int zero = 0;
+volatile int sink = 0;
+int* volatile nowhere = nullptr;   // read at run time, so the compiler keeps the store
+
+__attribute__((noinline)) void accessViolation() { *nowhere = 1; }
+__attribute__((noinline)) void illegalInstruction() { __builtin_trap(); }
+__attribute__((noinline)) void divideByZero() { sink = 5 / zero; }
+// Runs until the stack is gone.
+__attribute__((noinline)) int recurse(int depth) {
+    volatile char buffer[512];
+    buffer[0] = static_cast<char>(depth);
+    if (zero == 0) return recurse(depth + 1) + buffer[0];
+    return buffer[0];
+}
+__attribute__((noinline)) void undefinedThenReturn() { asm volatile("ud2"); }
+__attribute__((noinline)) void privilegedInstruction() { asm volatile("hlt"); }
+__attribute__((noinline)) void breakpoint() { asm volatile("int3"); }
+__attribute__((noinline)) void writeReadOnly(volatile int* page) { *page = 1; }
+
+// The layer's own view of a fault: code, address and parameters.
+LONG printingFilter(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
+    std::printf("code %08X at %p params %u", record.ExceptionCode, record.ExceptionAddress,
+                record.NumberParameters);
+    for (DWORD i = 0; i < record.NumberParameters; ++i)
+        std::printf(" %#lx", static_cast<unsigned long>(record.ExceptionInformation[i]));
+    std::printf("\n");
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+// Steps over the two bytes of ud2 and lets the code go on.
+LONG resumingFilter(EXCEPTION_POINTERS* pointers) {
+    pointers->ContextRecord->Rip += 2;
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+void startupSegvHandler(int signalNumber) {
+    std::printf("C handler %d\n", signalNumber);
+    std::fflush(stdout);
+    _exit(7);
+}
+
+__attribute__((noinline)) int run(std::string_view scenario) {
+    using namespace vintor;
+    // The Part's diagnostics, installed as the run loop installs them.
+    if (scenario == "access-violation" || scenario == "illegal-instruction" || scenario == "divide-by-zero" ||
+        scenario == "stack-overflow") {
+        installCrashHandlers();
+        if (scenario == "access-violation") accessViolation();
+        if (scenario == "illegal-instruction") illegalInstruction();
+        if (scenario == "divide-by-zero") divideByZero();
+        if (scenario == "stack-overflow") return recurse(0);
+        return 0;
+    }
+    // A signal the program raises itself reaches its catcher; the handler
+    // was reset, so the second raise takes the C run time's default.
+    if (scenario == "raise") {
+        installCrashHandlers();
+        try {
+            crt::raise(CRT_SIGFPE);
+        } catch (const VN_Exception_Application& e) {
+            std::printf("caught %d %d %s", e.line, e.column, e.what());
+            std::fflush(stdout);
+        }
+        crt::raise(CRT_SIGFPE);
+        return 0;
+    }
+    if (scenario == "abort") {   // glibc's abort: noexcept, no catcher reachable
+        installCrashHandlers();
+        try {
+            std::abort();
+        } catch (...) {
+            std::printf("caught through abort\n");
+        }
+        return 0;
+    }
+    if (scenario == "kill") {   // sent from outside: the control thread
+        installCrashHandlers();
+        kill(getpid(), SIGTERM);
+        for (int i = 0; i < 500; ++i) usleep(10000);
+        return 0;
+    }
+    // The layer without the Part's filter.
+    if (scenario == "startup-filter") {
+        crt::signal(CRT_SIGSEGV, startupSegvHandler);
+        const LPTOP_LEVEL_EXCEPTION_FILTER startup = SetUnhandledExceptionFilter(nullptr);
+        SetUnhandledExceptionFilter(startup);
+        accessViolation();
+        return 0;
+    }
+    if (scenario == "default-crash") {
+        SetUnhandledExceptionFilter(nullptr);
+        accessViolation();
+        return 0;
+    }
+    if (scenario == "resume") {
+        SetUnhandledExceptionFilter(resumingFilter);
+        undefinedThenReturn();
+        std::printf("resumed\n");
+        return 0;
+    }
+    SetUnhandledExceptionFilter(printingFilter);
+    if (scenario == "privileged") privilegedInstruction();
+    if (scenario == "breakpoint") {
+        std::printf("int3 near %p\n", reinterpret_cast<void*>(&breakpoint));
+        std::fflush(stdout);
+        breakpoint();
+    }
+    if (scenario == "write-read-only") {
+        void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        std::printf("page %p\n", page);
+        std::fflush(stdout);
+        writeReadOnly(static_cast<volatile int*>(page));
+    }
+    std::printf("no fault\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    win32::addProcessEndHook(processEndHook);
+    const int status = run(argv[1]);
+    std::fflush(stdout);   // after the call: main keeps a frame of its own
+    return status;
+}
