@@ -25,11 +25,19 @@ void processEndHook() {
 
 volatile int zero = 0;
 volatile int sink = 0;
-int* volatile nowhere = nullptr;   // read at run time, so the compiler keeps the store
+// Not null, so that the sanitizers let the store reach the processor; read
+// at run time, so that the compiler keeps it.
+int* volatile nowhere = reinterpret_cast<int*>(0x10);
 
 __attribute__((noinline)) void accessViolation() { *nowhere = 1; }
 __attribute__((noinline)) void illegalInstruction() { __builtin_trap(); }
-__attribute__((noinline)) void divideByZero() { sink = 5 / zero; }
+// The processor's own division, out of the sanitizers' sight.
+__attribute__((noinline)) void divideByZero() {
+    int quotient = 5;
+    const int divisor = zero;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
+    sink = quotient;
+}
 // Runs until the stack is gone.
 __attribute__((noinline)) int recurse(int depth) {
     volatile char buffer[512];
