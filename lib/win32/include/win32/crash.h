@@ -32,7 +32,9 @@ inline const crt::SignalHandler CRT_SIG_ERR = reinterpret_cast<crt::SignalHandle
 // CRT_SIGSEGV handler, illegal and privileged instructions to CRT_SIGILL and
 // the arithmetic faults to CRT_SIGFPE; without such a handler the fault ends
 // the process with its own signal after the process-end hooks ran. NULL also
-// means that default end.
+// means that default end. A C handler that throws from there unwinds from the
+// faulting instruction, which only code built for it (-fnon-call-exceptions)
+// can catch; the program always sets its own filter with its handlers.
 //
 // When a processor fault reaches a filter of the program, the process-end
 // hooks (terminal restore) run first, then the filter. EXCEPTION_EXECUTE_HANDLER
