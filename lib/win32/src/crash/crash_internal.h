@@ -1,5 +1,5 @@
 #pragma once
-// What the pieces of the crash part share: the C handlers' table, the host
+// What the files of the crash part share: the C handlers' table, the host
 // signal dispatcher, the description of a fault as a Windows exception, and
 // the unwinder behind the stack walk.
 #include <csignal>
