@@ -2,7 +2,6 @@
 set(CURSES_NEED_WIDE TRUE)
 find_package(Curses REQUIRED)
 target_sources(tui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/src/cp437.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/input_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/input_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal_output.cpp

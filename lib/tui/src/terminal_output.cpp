@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "cp437.h"
+#include "tui/cp437.h"
 #include "terminal_curses.h"
 
 namespace {

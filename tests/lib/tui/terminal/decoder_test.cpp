@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
+#include "tui/cp437.h"
 #include "input_decoder.h"
 
 namespace {
