@@ -55,8 +55,9 @@ ConsoleApplication::~ConsoleApplication() {
     delete xbaseContext;
     xbaseContext = nullptr;
     // List boxes do not own their collections; these outlive the catalog.
+    // destroy runs the collection's shut-down pass, which frees its strings.
     for (LB_Collection*& items : catalogItems) {
-        delete items;
+        TObject::destroy(items);
         items = nullptr;
     }
     // The application is deleted without the framework's shut-down pass, so

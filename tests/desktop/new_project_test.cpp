@@ -12,8 +12,6 @@
 #include "desktop/pe_exe_reader.h"
 #include "fixture.h"
 #include "workspace/catalog_dialog.h"
-#include "workspace/lb_collection.h"
-#include "workspace/workspace_globals.h"
 
 namespace vintor::test {
 namespace {
@@ -239,13 +237,7 @@ TEST_F(NewProjectTest, OpenWithDBaseOpensTheCatalogOnThePathAsTyped) {
     ASSERT_NE(catalog, nullptr);
     EXPECT_EQ(catalog->projectPath, "D:\\proj");
     EXPECT_EQ(desktopWindows().size(), 2u);
-    // The application deletes the catalog's collections without their
-    // shut-down pass, which leaves their strings; dispose of them here.
     TObject::destroy(catalog);
-    for (LB_Collection*& items : catalogItems) {
-        TObject::destroy(items);
-        items = nullptr;
-    }
 }
 
 } // namespace
