@@ -1,5 +1,6 @@
 // The catalog reader on crafted files, the letter conversion, the language
 // choice, and the two catalogs the build makes.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +186,57 @@ TEST(BuiltCatalogs, HoldEveryMessageInBothLanguages) {
     // The German texts carry real umlauts, stored in Latin-1.
     LocaleCatalog german = builtCatalog("locale.deu");
     EXPECT_EQ(german[msgStatusMenu], "~F10~ Men\xFC");
+}
+
+// The letter between the first pair of hot-key marks, as the framework
+// matches it (case-insensitive), or 0 without one.
+char hotLetter(const std::string& text) {
+    const std::size_t mark = text.find('~');
+    if (mark == std::string::npos || mark + 1 >= text.size()) return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[mark + 1])));
+}
+
+// Within one menu or dialog no two hot keys may be the same letter, and a
+// dialog's Alt-letters must not be those of the menu bar, which sees the
+// key before the dialog does.
+TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
+    struct Group {
+        const char* name;
+        std::vector<std::uint32_t> messages;
+        bool dialog;
+    };
+    const Group groups[] = {
+        {"menu bar", {msgMenuFile, msgMenuWindow, msgMenuInfo}, false},
+        {"file menu", {msgMenuNewProject, msgMenuItem101, msgMenuItem102, msgMenuQuit}, false},
+        {"window menu", {msgMenuResize, msgMenuNext, msgMenuPrevious, msgMenuClose}, false},
+        {"info menu", {msgMenuItem205, msgMenuItem206, msgMenuAbout}, false},
+        {"new project", {msgProjectPathLabel, msgProjectOkButton, msgProjectBrowseButton, msgCancelButton,
+                         msgHelpButton}, true},
+        {"table structure", {msgTableNameLabel, msgFieldNameLabel, msgFieldTypeLabel, msgFieldLengthLabel,
+                             msgFieldDecimalsLabel, msgAddFieldButton, msgDeleteFieldButton, msgCreateTableButton},
+         true},
+        {"new file", {msgAcceptButton, msgNewFileLabel, msgCancelButton}, true},
+    };
+    for (const char* name : {"locale.eng", "locale.deu"}) {
+        LocaleCatalog catalog = builtCatalog(name);
+        ASSERT_EQ(catalog.size(), 141u) << name;
+        std::string menuBar;
+        for (std::uint32_t n : groups[0].messages) menuBar += hotLetter(catalog[n]);
+        for (const Group& group : groups) {
+            std::string seen;
+            for (std::uint32_t n : group.messages) {
+                const char letter = hotLetter(catalog[n]);
+                ASSERT_NE(letter, 0) << name << " " << n << " has no hot key";
+                EXPECT_EQ(seen.find(letter), std::string::npos)
+                    << name << " " << group.name << ": " << letter << " twice (message " << n << ")";
+                if (group.dialog) {
+                    EXPECT_EQ(menuBar.find(letter), std::string::npos)
+                        << name << " " << group.name << ": Alt-" << letter << " opens a menu (message " << n << ")";
+                }
+                seen += letter;
+            }
+        }
+    }
 }
 
 } // namespace
