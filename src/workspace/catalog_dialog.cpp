@@ -184,8 +184,11 @@ void ConsoleApplication::VN_dBaseCatalog::handleEvent(TEvent& event) {
             break;
         }
     }
-    // While the catalog is focused nothing else sees what it did not use.
-    clearEvent(event);
+    // While the catalog is focused nothing else sees what it did not use. A
+    // close command or the close box has already cleared the event and
+    // destroyed the catalog, which must not be touched then.
+    if (event.what != evNothing)
+        clearEvent(event);
 }
 
 void ConsoleApplication::VN_dBaseCatalog::enterOnFocusedList() {

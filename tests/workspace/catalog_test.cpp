@@ -1,4 +1,6 @@
 // The catalog: its panels, frame, keys, commands and help.
+#include <functional>
+
 #include <tui/tv.h>
 
 #include "desktop/commands.h"
@@ -151,6 +153,24 @@ TEST_F(CatalogTest, ConsumesDesktopCommandsUntilEscClosesIt) {
     screen.command(cmNewProject);
     screen.pump();
     EXPECT_NE(frontWindow<ConsoleApplication::TNewProjectDialog>(), nullptr);
+}
+
+TEST_F(CatalogTest, TheCloseCommandAndTheCloseBoxCloseItLikeEsc) {
+    const std::vector<std::function<void(Catalog*)>> closers = {
+        [this](Catalog*) { screen.command(cmClose); },
+        [this](Catalog* c) {
+            const TPoint box = c->makeGlobal(TPoint{3, 0});   // the frame's [\xFE]
+            screen.click(box.x, box.y);
+        },
+    };
+    for (size_t i = 0; i < closers.size(); ++i) {
+        Catalog* c = i == 0 ? catalog : openCatalog();
+        closers[i](c);
+        screen.pump();
+        EXPECT_TRUE(windows().empty()) << "closer " << i;
+        for (TListBox* list : catalogLists)
+            EXPECT_EQ(list, nullptr) << "closer " << i;
+    }
 }
 
 TEST_F(CatalogTest, TheNewestCatalogOwnsThePanelsAndClosingItLeavesNone) {
