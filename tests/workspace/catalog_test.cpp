@@ -94,6 +94,24 @@ TEST_F(CatalogTest, FrameDrawsTitlesAndGrid) {
     EXPECT_EQ(cellAt(105, 3).ch, ' ');   // the top line ends at the last vertical
 }
 
+TEST_F(CatalogTest, OnAnEightyColumnScreenTheFrameStopsAtItsDrawBuffer) {
+    screen.resize(80, 25);
+    screen.pump();
+    // A catalog opened on 80 columns keeps its width and is centred off the
+    // left edge: frame column c lies on screen column c - 13.
+    catalog = openCatalog();
+    ASSERT_EQ(catalog->size.x, 108);
+    const auto frameCell = [this](int c, int r) { return cellAt(c + 1, r + 1).ch; };
+    EXPECT_EQ(frameCell(79, 2), 0xCD);   // the horizontal lines end at column 79
+    EXPECT_NE(frameCell(80, 2), 0xCD);
+    EXPECT_EQ(frameCell(69, 8), 0xBA);   // verticals before column 80 are drawn,
+    EXPECT_NE(frameCell(86, 8), 0xBA);   // those beyond are not
+    const TPoint labels = catalog->makeGlobal(TPoint{74 + 1, 2});
+    EXPECT_EQ(screen.text(labels.x, labels.y, 3), messageText(37));   // starts at 74: drawn whole
+    const TPoint applications = catalog->makeGlobal(TPoint{89 + 1, 2});
+    EXPECT_NE(screen.text(applications.x, applications.y, 3), messageText(35));   // starts at 89
+}
+
 TEST_F(CatalogTest, EnterShowsThePlaceholderAndDoesNothingOnAButton) {
     catalogLists[1]->select();
     catalogLists[1]->focusItem(4);
