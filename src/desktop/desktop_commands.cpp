@@ -1,6 +1,7 @@
 // The desktop's command dispatch: the framework first, then the commands of
 // the desktop itself.
 #include "desktop/desktop_commands.h"
+#include "desktop/help_window.h"
 
 #include <ios>
 
@@ -17,7 +18,6 @@ namespace vintor {
 
 const char aboutText[] = "\x03" "Kestrem 0.0.1\n\n\x03" "Written by the vintor64 team";
 
-const char helpFileName[] = "vintor64.hlp";
 
 void ConsoleApplication::handleEvent(TEvent& event) {
     TApplication::handleEvent(event);
@@ -45,10 +45,7 @@ void ConsoleApplication::handleEvent(TEvent& event) {
         if (helpReentryFlag)
             break;
         helpReentryFlag = 1;
-        // The window owns the help file, the help file owns the stream.
-        auto* stream = new fpstream(helpFileName, std::ios::in | std::ios::binary);
-        auto* file = new THelpFile(*stream);
-        deskTop->insert(new THelpWindow(file, hcNoContext));
+        deskTop->insert(newHelpWindow(hcNoContext));
         clearEvent(event);
         helpReentryFlag = 0;
         break;

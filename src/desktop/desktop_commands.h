@@ -6,7 +6,4 @@ namespace vintor {
 // The About box's text: two centred lines and an empty line between them.
 extern const char aboutText[];
 
-// The help file of the desktop, looked for in the current directory.
-extern const char helpFileName[];
-
 } // namespace vintor

@@ -7,7 +7,7 @@
 
 #include "desktop/app_globals.h"
 #include "desktop/commands.h"
-#include "desktop/desktop_commands.h"
+#include "desktop/help_window.h"
 #include "desktop/new_project_data.h"
 #include "desktop/pe_exe_reader.h"
 #include "startup/catalog.h"
@@ -114,14 +114,12 @@ void ConsoleApplication::TNewProjectDialog::showHelp() {
     if (helpReentryFlag)
         return;
     helpReentryFlag = 1;
-    auto* stream = new fpstream(helpFileName, std::ios::in | std::ios::binary);
-    auto* file = new THelpFile(*stream);
     unsigned language = ~0u;
     if (helpLanguage == 1 || helpLanguage == 2) {
         getData(newProjectData);
         language = newProjectData->language;
     }
-    TProgram::deskTop->insert(new THelpWindow(file, newProjectHelpContext(helpLanguage, language)));
+    TProgram::deskTop->insert(newHelpWindow(newProjectHelpContext(helpLanguage, language)));
     helpReentryFlag = 0;
 }
 

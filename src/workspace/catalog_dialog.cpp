@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "desktop/commands.h"
-#include "desktop/desktop_commands.h"
+#include "desktop/help_window.h"
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
@@ -210,9 +210,7 @@ void ConsoleApplication::VN_dBaseCatalog::showCatalogHelp(unsigned k) {
     if (helpReentryFlag)
         return;
     helpReentryFlag = 1;
-    auto* stream = new fpstream(helpFileName, std::ios::in | std::ios::binary);
-    auto* file = new THelpFile(*stream);
-    TProgram::deskTop->insert(new THelpWindow(file, catalogHelpContext(helpLanguage, k)));
+    TProgram::deskTop->insert(newHelpWindow(catalogHelpContext(helpLanguage, k)));
     helpReentryFlag = 0;
 }
 

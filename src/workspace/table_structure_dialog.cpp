@@ -7,7 +7,7 @@
 #include <ios>
 
 #include "desktop/commands.h"
-#include "desktop/desktop_commands.h"
+#include "desktop/help_window.h"
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
@@ -260,9 +260,7 @@ void ConsoleApplication::VN_dBaseNewFile::showTableStructureHelp(unsigned k) {
     if (helpReentryFlag)
         return;
     helpReentryFlag = 1;
-    auto* stream = new fpstream(helpFileName, std::ios::in | std::ios::binary);
-    auto* file = new THelpFile(*stream);
-    TProgram::deskTop->insert(new THelpWindow(file, tableStructureHelpContext(helpLanguage, k)));
+    TProgram::deskTop->insert(newHelpWindow(tableStructureHelpContext(helpLanguage, k)));
     helpReentryFlag = 0;
 }
 
