@@ -142,6 +142,41 @@ TEST_F(ToolWindow, ClickInTheCloseZoneEndsTheLoopAndBesideItDoesNot) {
     }
 }
 
+// A frame repaint for a region: only the part of the region outside the
+// client area turns red again, and the system's region stays usable.
+TEST_F(ToolWindow, FramePaintForARegionKeepsToItOutsideTheClient) {
+    open();
+    const COLORREF green = RGB(0, 200, 0);
+    HDC dc = GetDCEx(guiWindow, nullptr, DCX_WINDOW | DCX_USESTYLE);
+    HBRUSH brush = CreateSolidBrush(green);
+    RECT everything{0, 0, 800, 600};
+    FillRect(dc, &everything, brush);
+    DeleteObject(brush);
+    ReleaseDC(guiWindow, dc);
+
+    // Window rows 280 to 320, from the left frame well into the client.
+    POINT topLeft = onScreen(guiWindow, 0, 280);
+    HRGN region = CreateRectRgn(topLeft.x, topLeft.y, topLeft.x + 100, topLeft.y + 40);
+    SendMessageA(guiWindow, WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+    struct Case {
+        int x, y;
+        COLORREF color;
+        const char* what;
+    } cases[] = {
+        {5, 300, red, "left frame inside the region"},
+        {0, 280, red, "region's top-left corner"},
+        {9, 319, red, "last frame pixel of the region"},
+        {5, 320, green, "left frame below the region"},
+        {5, 279, green, "left frame above the region"},
+        {50, 300, green, "client inside the region"},
+        {795, 300, green, "right frame outside the region"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.color) << c.what;
+    RECT box;
+    EXPECT_NE(GetRgnBox(region, &box), 0);   // still the caller's
+    DeleteObject(region);
+}
+
 TEST_F(ToolWindow, GradientOfANarrowerWindow) {
     open();
     SetWindowPos(guiWindow, nullptr, 0, 0, 520, 600, SWP_NOMOVE | SWP_NOZORDER);
