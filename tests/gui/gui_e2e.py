@@ -247,7 +247,8 @@ def text_choice(display):
         time.sleep(0.5)
         session.keys("Enter")
         status = session.exit_status(timeout=10)
-        print("text choice: ok, status after quitting the desktop", status)
+        check(status == 9, f"status after the confirmed quit: {status}")
+        print("text choice: ok")
 
 
 def no_display():
