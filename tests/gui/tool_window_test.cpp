@@ -177,6 +177,42 @@ TEST_F(ToolWindow, FramePaintForARegionKeepsToItOutsideTheClient) {
     DeleteObject(region);
 }
 
+// Every paint handler gives back what it takes: the contexts it obtains and
+// the brushes, fonts, bitmaps and regions it makes. Handles are handed out in
+// rising order, so anything still alive between two fresh brushes leaked.
+TEST_F(ToolWindow, PaintHandlersReleaseEveryContextAndObject) {
+    open();
+    const int W = 800;
+    POINT hot = onScreen(guiWindow, W - 25, 20), cold = onScreen(guiWindow, 100, 20);
+    // Both shared images are loaded once and kept; load them before the count.
+    win32::headless::mouseMove(hot.x, hot.y);
+    win32::headless::mouseMove(cold.x, cold.y);
+    pump();
+
+    HBRUSH before = CreateSolidBrush(red);
+    DeleteObject(before);
+    SendMessageA(guiWindow, WM_NCPAINT, 1, 0);
+    POINT corner = onScreen(guiWindow, 0, 0);
+    HRGN region = CreateRectRgn(corner.x, corner.y, corner.x + 400, corner.y + 400);
+    SendMessageA(guiWindow, WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+    DeleteObject(region);
+    SendMessageA(guiWindow, WM_MOVE, 0, 0);
+    SendMessageA(guiWindow, WM_SIZE, SIZE_RESTORED, 0);
+    SendMessageA(guiWindow, WM_LBUTTONDOWN, 0, 0);   // frame change, then the caption strip
+    win32::headless::mouseMove(hot.x, hot.y);
+    win32::headless::mouseMove(cold.x, cold.y);
+    pump();
+    HBRUSH after = CreateSolidBrush(red);
+    DeleteObject(after);
+
+    int live = 0;
+    for (auto h = reinterpret_cast<std::uintptr_t>(before) + 1; h < reinterpret_cast<std::uintptr_t>(after); ++h) {
+        auto handle = reinterpret_cast<HGDIOBJ>(h);
+        if (GetDeviceCaps(static_cast<HDC>(handle), LOGPIXELSY) != 0 || DeleteObject(handle)) ++live;
+    }
+    EXPECT_EQ(live, 0);
+}
+
 TEST_F(ToolWindow, GradientOfANarrowerWindow) {
     open();
     SetWindowPos(guiWindow, nullptr, 0, 0, 520, 600, SWP_NOMOVE | SWP_NOZORDER);
