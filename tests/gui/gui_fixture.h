@@ -18,13 +18,20 @@ class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32::headless::use();
-        win32::headless::reset();
+        resetScreen();
         vintor::guiWindowTitle.clear();
         vintor::guiCaptionList = nullptr;
         vintor::guiWindow = nullptr;
         vintor::startupCallback = nullptr;
         vintor::uiLanguage = 1;
         vintor::argumentList = {"vintor64"};
+    }
+    void TearDown() override { win32::headless::reset(); }
+
+    // A fresh off-screen screen with no steps waiting. The screen's reset
+    // also drops the idle handler, so it is put back here.
+    static void resetScreen() {
+        win32::headless::reset();
         steps().clear();
         win32::headless::onIdle([] {
             if (steps().empty()) return;
@@ -33,7 +40,6 @@ protected:
             step();
         });
     }
-    void TearDown() override { win32::headless::reset(); }
 
     // Each runs when a loop has nothing more to do.
     static std::deque<std::function<void()>>& steps() {

@@ -146,25 +146,36 @@ TEST_F(Launcher, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1
 }
 
 TEST_F(Launcher, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
+    // The kind decides the entry's status: 0 without a choice, 1 after "eeeeee".
     struct Case {
         const char* what;
         std::function<void()> arrange;
+        bool applicationError;
     } cases[] = {
-        {"closed without a choice", [] { steps().push_back(closeLauncherWithAltF4); }},
+        {"closed without a choice", [] { steps().push_back(closeLauncherWithAltF4); }, false},
         {"tool window not created", [] {
              win32::headless::failNextCreation("tool");
              steps().push_back([] { clickLauncherButton(3); });
-         }},
+         }, true},
     };
     for (const Case& c : cases) {
-        win32::headless::reset();
-        steps().clear();
+        resetScreen();
         c.arrange();
         testing::internal::CaptureStdout();
-        EXPECT_ANY_THROW(vintor::runLauncherRoad()) << c.what;
+        const char* thrown = "nothing";
+        try {
+            vintor::runLauncherRoad();
+        } catch (const vintor::VN_Exception_Application&) {
+            thrown = "application error";
+        } catch (const std::bad_function_call&) {
+            thrown = "bad function call";
+        } catch (...) {
+            thrown = "other";
+        }
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out.rfind("Application Template: \nargc: 1\nargv: \nDesktop\nNormal\n", 0), 0u) << c.what;
         EXPECT_EQ(out.find("dtor"), std::string::npos) << c.what;
+        EXPECT_STREQ(thrown, c.applicationError ? "application error" : "bad function call") << c.what;
     }
 }
 
