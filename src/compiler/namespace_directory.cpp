@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <dirent.h>
 
+#include <memory>
+
 #include <tui/msgbox.h>
 #include <windows.h>
 
@@ -50,9 +52,11 @@ void createDirectory(const std::string& name) {
 } // namespace
 
 void ensureDirectory(const std::string& name) {
-    if (DIR* listing = opendir(name.c_str())) {
+    // The listing is closed after the box, and also when the box's modal
+    // loop leaves by an exception.
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(name.c_str()), closedir);
+    if (listing) {
         messageBox("dir exists", mfWarning | mfOKButton);
-        closedir(listing);
         return;
     }
     switch (errno) {
