@@ -39,6 +39,9 @@ TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
         GetWindowRect(launcher, &r);
         EXPECT_EQ(r.right - r.left, 480);
         EXPECT_EQ(r.bottom - r.top, 350);
+        EXPECT_EQ(GetWindowLongA(launcher, GWL_STYLE) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
+                  static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        EXPECT_EQ(GetWindowLongA(launcher, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
         auto buttons = win32::headless::children(launcher);
         ASSERT_EQ(buttons.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
@@ -54,6 +57,9 @@ TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
             EXPECT_EQ(topLeft.y, expected[i].y);
             EXPECT_EQ(b.right - b.left, 420);
             EXPECT_EQ(b.bottom - b.top, 50);
+            EXPECT_EQ(GetWindowLongA(buttons[i], GWL_STYLE) & 0xFFFF0000L,
+                      static_cast<LONG>(WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+            EXPECT_EQ(GetWindowLongA(buttons[i], GWL_STYLE) & 0xF, BS_PUSHBUTTON);
         }
         // An id of no button changes nothing.
         SendMessageA(launcher, WM_COMMAND, MAKEWPARAM(2005, 0), 0);
