@@ -13,6 +13,9 @@ import uuid
 
 SKIP = 77
 
+# The files of a ready run directory.
+RUN_FILES = ("vintor64", "vintor64.exe", "addr2line.exe", "locale.eng", "locale.deu", "vintor64.hlp")
+
 
 def program_env(env=None):
     """The environment for a run of the real program.
@@ -38,7 +41,9 @@ def run_dir_copy():
     if not src or not os.path.isdir(src):
         skip("VINTOR_RUN_DIR not set")
     dst = tempfile.mkdtemp(prefix="vintor-e2e-")
-    for name in os.listdir(src):
+    # Only what the build puts there: files a person left in the run
+    # directory (tables, sources) must not leak into a test.
+    for name in RUN_FILES:
         s = os.path.join(src, name)
         d = os.path.join(dst, name)
         if os.path.islink(s):
