@@ -55,15 +55,12 @@ bool decodeHeader(const unsigned char* bytes, std::size_t size, std::vector<Fiel
   if (size < kFileHeaderSize) return false;
   if ((bytes[0] & 0x07) != kVersionDbase) return false;
   const std::size_t headerLength = get16(bytes + 8);
-  const std::size_t recordLength = get16(bytes + 10);
   if (headerLength < kFileHeaderSize + 1 || (headerLength - kFileHeaderSize - 1) % kDescriptorSize != 0)
     return false;
   if (headerLength > size) return false;
   if (bytes[headerLength - 1] != kHeaderTerminator) return false;
   const std::size_t count = (headerLength - kFileHeaderSize - 1) / kDescriptorSize;
-  std::size_t sum = 1;
-  std::vector<FieldDescriptor> read;
-  read.reserve(count);
+  fields.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char* d = bytes + kFileHeaderSize + i * kDescriptorSize;
     FieldDescriptor f;
@@ -73,11 +70,8 @@ bool decodeHeader(const unsigned char* bytes, std::size_t size, std::vector<Fiel
     f.length = d[16];
     f.decimals = d[17];
     f.mdxFlag = d[31];
-    sum += f.length;
-    read.push_back(std::move(f));
+    fields.push_back(std::move(f));
   }
-  if (sum != recordLength) return false;
-  fields = std::move(read);
   return true;
 }
 

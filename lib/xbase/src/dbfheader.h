@@ -33,7 +33,9 @@ std::vector<unsigned char> encodeHeader(const std::vector<FieldDescriptor>& fiel
 // Reads the field list out of the bytes at the start of a file. False when
 // the bytes are not a dBASE III/IV table header that agrees with itself:
 // fewer bytes than it declares, a header length other than 33 + 32 fields,
-// no terminator, or a record length other than 1 + the field lengths.
+// or no terminator. The record length is not compared with the field
+// lengths: writers that keep C lengths above 255 in the decimals byte make
+// tables whose sum differs, and the field list reads the same either way.
 // Never reads beyond `size` bytes.
 bool decodeHeader(const unsigned char* bytes, std::size_t size, std::vector<FieldDescriptor>& fields);
 

@@ -92,6 +92,21 @@ TEST(Open, AcceptsOtherDbaseWriters) {
   xb::xbDbf4 table(&c.x);
   ASSERT_EQ(table.Open("py.dbf", "py"), 0);
   EXPECT_EQ(fieldsOf(table), (std::vector<FieldInfo>{{"NAME", 'C', 20, 0}}));
+
+  // The record length is not part of the field list: a C 300 field kept as
+  // length byte 44 with the high byte in the decimals (record length 301),
+  // and a record length that matches nothing, both still open.
+  for (const Bytes& recordLength : {Bytes{0x2d, 0x01}, Bytes{0x00, 0x00}}) {
+    Bytes wide = db3;
+    wide[10] = recordLength[0];
+    wide[11] = recordLength[1];
+    wide[32 + 16] = 44;
+    wide[32 + 17] = 1;
+    writeFile(c.dir / "wide.dbf", wide);
+    xb::xbDbf4 t(&c.x);
+    ASSERT_EQ(t.Open("wide.dbf", "wide"), 0);
+    EXPECT_EQ(fieldsOf(t), (std::vector<FieldInfo>{{"NAME", 'C', 44, 1}}));
+  }
 }
 
 TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
@@ -120,9 +135,6 @@ TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
       {"absurd field count", with({{8, 0xe1}, {9, 0xff}})},
       {"header length 65535", with({{8, 0xff}, {9, 0xff}})},
       {"no terminator", with({{128, 0x00}})},
-      {"record length too small", with({{10, 0x24}})},
-      {"record length too large", with({{10, 0x25}, {11, 0x01}})},
-      {"field length changed", with({{48, 21}})},
   };
   // Every truncation of a good file, down to nothing.
   for (std::size_t n = 0; n < good.size(); ++n)
