@@ -17,16 +17,16 @@ std::uint32_t get16(const unsigned char* b) { return b[0] | (b[1] << 8); }
 
 } // namespace
 
+bool hasMemoField(const std::vector<FieldDescriptor>& fields) {
+  return std::any_of(fields.begin(), fields.end(), [](const FieldDescriptor& f) { return f.type == 'M'; });
+}
+
 std::vector<unsigned char> encodeHeader(const std::vector<FieldDescriptor>& fields, Date date) {
   const std::size_t headerLength = kFileHeaderSize + kDescriptorSize * fields.size() + 1;
   std::vector<unsigned char> b(headerLength, 0);
   std::uint32_t recordLength = 1;  // the deletion flag
-  bool memo = false;
-  for (const auto& f : fields) {
-    recordLength += f.length;
-    memo = memo || f.type == 'M';
-  }
-  b[0] = memo ? (kVersionDbase | kMemoFlags) : kVersionDbase;
+  for (const auto& f : fields) recordLength += f.length;
+  b[0] = hasMemoField(fields) ? (kVersionDbase | kMemoFlags) : kVersionDbase;
   b[1] = static_cast<unsigned char>(date.year - 1900);
   b[2] = static_cast<unsigned char>(date.month);
   b[3] = static_cast<unsigned char>(date.day);

@@ -27,6 +27,9 @@ struct Date {
   int day;                  // 1-31
 };
 
+// True when a field is a memo (M): the table then has a memo file.
+bool hasMemoField(const std::vector<FieldDescriptor>& fields);
+
 // The header of a new, empty dBASE IV table (record count 0).
 std::vector<unsigned char> encodeHeader(const std::vector<FieldDescriptor>& fields, Date date);
 

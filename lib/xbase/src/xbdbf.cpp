@@ -3,8 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "dbfheader.h"
 #include "tablename.h"
 #include "win32/path.h"
@@ -79,9 +77,7 @@ xbInt16 xbDbf::Open(const xbString& sTableName, const xbString& sAlias) {
     return XB_FILE_TYPE_NOT_SUPPORTED;
   }
 
-  const bool memo = std::any_of(descriptors.begin(), descriptors.end(),
-                                [](const detail::FieldDescriptor& d) { return d.type == 'M'; });
-  if (memo) {
+  if (detail::hasMemoField(descriptors)) {
     const std::string memoPath = win32::resolvePath(detail::memoFileName(path));
     memoFile_ = std::fopen(memoPath.c_str(), "r+b");
     if (!memoFile_) {

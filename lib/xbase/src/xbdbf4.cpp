@@ -101,9 +101,7 @@ xbInt16 xbDbf4::CreateTable(const xbString& sTableName, const xbString& sAlias, 
       std::remove(win32::resolvePath(detail::companionFileName(path, ext)).c_str());
 
   const int buffering = iShareMode == XB_MULTI_USER ? _IONBF : _IOFBF;
-  bool memo = false;
-  for (const auto& f : fields) memo = memo || f.type == 'M';
-  if (memo) {
+  if (detail::hasMemoField(fields)) {
     const std::string memoPath = win32::resolvePath(detail::memoFileName(path));
     if (iOverlay == XB_DONTOVERLAY && fileExists(memoPath)) return fail(XB_FILE_EXISTS);
     memoFile_ = std::fopen(memoPath.c_str(), "w+b");
