@@ -233,4 +233,30 @@ TEST_F(Desk, TheCursorFollowsTheFocusedViewUnlessItIsCovered) {
     EXPECT_FALSE(screen.cursorVisible());
 }
 
+TEST_F(Desk, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
+    screen.resize(132, 43);
+    screen.pump();
+    // A dialog wider than the later screen, with a framed panel and a button
+    // that keep their places when the dialog is cut to the desktop's width,
+    // and scroll bars that move with its right edge.
+    auto* dialog = new TDialog(TRect(0, 0, 108, 18), "Wide");
+    dialog->options |= ofCentered;
+    auto* panel = new TView(TRect(1, 1, 107, 17));
+    panel->options |= ofFramed;
+    dialog->insert(panel);
+    dialog->insert(new TButton(TRect(90, 3, 104, 5), "~O~K", cmOK, bfNormal));
+    for (int x : {18, 35, 52, 69, 86, 103})
+        dialog->insert(new TScrollBar(TRect(x, 7, x + 1, 16)));
+    desk()->insert(dialog);
+    screen.resize(80, 25);
+    screen.pump();
+    screen.resize(132, 43);
+    screen.pump();
+    TRect r = dialog->getBounds();
+    ASSERT_EQ(dialog->size, (TPoint{80, 18}));   // and it stays so when the screen grows again
+    for (int y = 1 + r.a.y; y < 1 + r.b.y; ++y)
+        for (int x = r.b.x; x < 121; ++x)   // the shadow too: it shows what lies below
+            ASSERT_EQ(screen.ch(x, y), 0xB0) << "drawn outside the dialog at " << x << "," << y << "\n" << dump(screen);
+}
+
 }  // namespace
