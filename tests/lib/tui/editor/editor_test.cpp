@@ -121,6 +121,42 @@ TEST_F(Editor, MouseSetsTheCursorAndDragsASelection) {
     EXPECT_EQ(ed()->selEnd, 23u);
 }
 
+TEST_F(Editor, HoldingTheMouseBelowTheTextScrollsAndExtendsTheSelection) {
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    openText(text);
+    const int rows = ed()->size.y;
+    // Press on the first text cell, then hold the button below the window:
+    // each repeat scrolls one line further and the selection follows.
+    screen.mouseDown(1, 2);
+    for (int i = 0; i < 3; ++i) {
+        screen.then([&] {
+            screen.advance(1000);
+            screen.mouseMove(1, 2 + rows + 2);
+        });
+    }
+    screen.then([&] { screen.mouseUp(1, 2 + rows + 2); });
+    screen.pump();
+    EXPECT_GT(ed()->delta.y, 0);
+    EXPECT_EQ(ed()->selStart, 0u);
+    EXPECT_EQ(ed()->selEnd, ed()->curPtr);
+    EXPECT_GE(ed()->curPos.y, ed()->delta.y + rows - 1);
+    // Held above the text, it scrolls back.
+    const int below = ed()->delta.y;
+    screen.mouseDown(1, 2);
+    for (int i = 0; i < 2; ++i) {
+        screen.then([&] {
+            screen.advance(1000);
+            screen.mouseMove(1, 0);
+        });
+    }
+    screen.then([&] { screen.mouseUp(1, 0); });
+    screen.pump();
+    EXPECT_LT(ed()->delta.y, below);
+    EXPECT_EQ(ed()->curPos.y, ed()->delta.y);
+}
+
 TEST_F(Editor, FindAndReplaceThroughTheDialogHook) {
     TEditor::editorDialog = Hook::dialog;
     openText("cat dog cat bird cat");
