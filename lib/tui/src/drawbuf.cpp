@@ -8,7 +8,9 @@ int TDrawBuffer::bufferLength() {
     return std::max({int(TScreen::screenWidth), int(TScreen::screenHeight), 80});
 }
 
-TDrawBuffer::TDrawBuffer() : len(bufferLength()) {
+TDrawBuffer::TDrawBuffer() : TDrawBuffer(0) {}
+
+TDrawBuffer::TDrawBuffer(int minLength) : len(std::max(bufferLength(), minLength)) {
     cells = new TScreenCell[len];
     for (int i = 0; i < len; ++i)
         cells[i] = TScreenCell{' ', 0};

@@ -92,7 +92,7 @@ void TFrame::draw() {
     int l = width - 10;
     if (flags & (wfClose | wfZoom))
         l -= 6;
-    TDrawBuffer b;
+    TDrawBuffer b(size.x);
     frameLine(b, 0, f, cFrame.lo);
     if (win && win->number != wnNoNumber && win->number < 10) {
         l -= 4;

@@ -163,7 +163,7 @@ Boolean TView::exposed() {
 }
 
 void TView::draw() {
-    TDrawBuffer b;
+    TDrawBuffer b(size.x);
     b.moveChar(0, ' ', getColor(1), ushort(std::max(0, size.x)));
     writeLine(0, 0, size.x, size.y, b);
 }

@@ -22,6 +22,10 @@ public:
     // taken when it is made. Writes starting at or beyond the length are
     // ignored; writes running past it are cut at it.
     TDrawBuffer();
+    // At least minLength cells: the framework's own views draw their whole
+    // width with it, so that a view wider than the screen that starts left of
+    // it still reaches the screen's right edge.
+    explicit TDrawBuffer(int minLength);
     TDrawBuffer(const TDrawBuffer& other);
     TDrawBuffer& operator=(const TDrawBuffer& other);
     ~TDrawBuffer();

@@ -259,4 +259,25 @@ TEST_F(Desk, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
             ASSERT_EQ(screen.ch(x, y), 0xB0) << "drawn outside the dialog at " << x << "," << y << "\n" << dump(screen);
 }
 
+TEST_F(Desk, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
+    // Centred on 80 columns, a 108-column dialog starts at x = -14; its frame
+    // and a plain subview must still cover the screen up to column 79.
+    auto* dialog = new TDialog(TRect(0, 0, 108, 18), "Wide");
+    dialog->options |= ofCentered;
+    dialog->insert(new TView(TRect(1, 1, 107, 17)));
+    desk()->insert(dialog);
+    auto* window = new TWindow(TRect(60, 3, 80, 12), "Over", wnNoNumber);
+    desk()->insert(window);
+    screen.pump();
+    TObject::destroy(window);
+    screen.pump();
+    const TRect r = dialog->getBounds();
+    ASSERT_EQ(r.a.x, -14);
+    const int top = 1 + r.a.y;   // the desktop starts on screen row 1
+    EXPECT_EQ(screen.ch(79, top), 0xCD) << dump(screen);   // the border runs on to the edge
+    for (int y = top + 2; y < top + 17; ++y)
+        for (int x = 60; x < 80; ++x)
+            ASSERT_EQ(screen.ch(x, y), ' ') << "stale cell at " << x << "," << y << "\n" << dump(screen);
+}
+
 }  // namespace

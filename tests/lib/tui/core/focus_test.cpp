@@ -122,13 +122,11 @@ TEST(FocusInsert, CenteredDialogWiderThanItsOwnerGetsANegativeOriginAndIsClipped
     screen.pump();
     EXPECT_EQ(d->origin.x, -14);
     EXPECT_EQ(d->origin.y, (23 - 18) / 2);
-    // The top border reaches the screen from column 0 on. The draw buffer
-    // holds 80 cells, so the dialog's columns from 80 on (screen 66 on) are
-    // not drawn and the desktop's pattern stays there.
+    // The top border covers the screen from column 0 to the right edge: the
+    // frame draws its whole width, also past the 80-cell draw buffer.
     int top = 1 + d->origin.y;
     EXPECT_EQ(screen.text(0, top, 3), "\xCD\xCD\xCD");
-    EXPECT_EQ(screen.ch(65, top), 0xCD);
-    EXPECT_EQ(screen.ch(66, top), 0xB0);
+    EXPECT_EQ(screen.text(64, top, 16), std::string(16, '\xCD'));
     EXPECT_EQ(screen.ch(0, top + 1), ' ');   // the left border lies off screen
     TObject::destroy(app);
 }
