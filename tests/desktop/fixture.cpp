@@ -96,13 +96,6 @@ void DesktopTest::SetUp() {
         std::filesystem::copy_file(help, "vintor64.hlp");
     uiLanguage = 1;
     helpLanguage = 1;
-    // The framework's starting command set: all but the window commands.
-    TCommandSet all;
-    for (int c = 0; c < 256; ++c)
-        all += c;
-    for (ushort c : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
-        all -= c;
-    TView::setCommands(all);
     if (startInSetUp)
         start();
 }

@@ -65,12 +65,6 @@ WorkspaceTest::WorkspaceTest() {
         fs::copy_file(help, "vintor64.hlp");
     uiLanguage = 1;
     helpLanguage = 1;
-    TCommandSet all;
-    for (int c = 0; c < 256; ++c)
-        all += c;
-    for (ushort c : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
-        all -= c;
-    TView::setCommands(all);
     app = new ConsoleApplication({dir + "/vintor64.exe"});
     screen.pump();
 }
