@@ -60,6 +60,9 @@ class Session:
         if shutil.which("tmux") is None:
             skip("tmux missing")
         self.name = "vintor-" + uuid.uuid4().hex[:10]
+        # A server of its own, without the user's configuration: a test never
+        # touches the user's sessions, and no setting of theirs changes a test.
+        self.socket = self.name
         self.cwd = cwd
         self.status_file = os.path.join(cwd, ".exit-status")
         if os.path.exists(self.status_file):
@@ -76,8 +79,8 @@ class Session:
                    "-c", cwd, command, env=environment)
 
     def _tmux(self, *args, env=None):
-        return subprocess.run(["tmux", *args], check=True, capture_output=True, text=True,
-                              env=env).stdout
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args], check=True,
+                              capture_output=True, text=True, env=env).stdout
 
     def keys(self, *keys):
         """tmux key names ("F3", "Enter", "Escape", "M-x", "C-F5") or literal text via text()."""
@@ -132,7 +135,8 @@ class Session:
         return int(out[0]) if out else None
 
     def close(self):
-        subprocess.run(["tmux", "kill-session", "-t", self.name], capture_output=True)
+        subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", "kill-server"],
+                       capture_output=True)
 
     def __enter__(self):
         return self
