@@ -61,7 +61,9 @@ void TView::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, T
         return;
     }
 
+    // Esc puts the view back as it was, with the size it was given.
     TRect saveBounds = getBounds();
+    TPoint saveGiven = givenSize;
     do {
         TPoint p = origin, s = size;
         keyEvent(event);
@@ -100,6 +102,8 @@ void TView::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, T
         }
         moveGrow(p, s, limits, minSize, maxSize, mode);
     } while (event.keyDown.keyCode != kbEsc && event.keyDown.keyCode != kbEnter);
-    if (event.keyDown.keyCode == kbEsc)
+    if (event.keyDown.keyCode == kbEsc) {
         locate(saveBounds);
+        givenSize = saveGiven;
+    }
 }

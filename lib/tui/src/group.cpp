@@ -383,9 +383,14 @@ void TGroup::changeBounds(const TRect& bounds) {
     clip = getExtent();
     Lock lock(this);
     forEach([](TView* v, void* delta) {
+        const TPoint change = *static_cast<TPoint*>(delta);
         TRect r;
-        v->calcBounds(r, *static_cast<TPoint*>(delta));
+        v->calcBounds(r, change);
+        // A size the limits cut here is not a size given: the view keeps the
+        // one its grow mode gives, to take it back when there is room again.
+        const TRect wanted = v->grownBounds(change);
         v->changeBounds(r);
+        v->givenSize = wanted.b - wanted.a;
     }, &d);
 }
 

@@ -88,7 +88,15 @@ void TView::locate(TRect& bounds) {
 }
 
 void TView::calcBounds(TRect& bounds, TPoint delta) {
-    bounds = getBounds();
+    bounds = grownBounds(delta);
+    TPoint min, max;
+    sizeLimits(min, max);
+    bounds.b.x = bounds.a.x + range(bounds.b.x - bounds.a.x, min.x, max.x);
+    bounds.b.y = bounds.a.y + range(bounds.b.y - bounds.a.y, min.y, max.y);
+}
+
+TRect TView::grownBounds(TPoint delta) const {
+    TRect bounds(origin, origin + givenSize);
     auto grow = [this](int& i, int s, int d) {
         if (growMode & gfGrowRel) {
             if (s - d != 0)
@@ -107,10 +115,7 @@ void TView::calcBounds(TRect& bounds, TPoint delta) {
         grow(bounds.a.y, s, d);
     if (growMode & gfGrowHiY)
         grow(bounds.b.y, s, d);
-    TPoint min, max;
-    sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + range(bounds.b.x - bounds.a.x, min.x, max.x);
-    bounds.b.y = bounds.a.y + range(bounds.b.y - bounds.a.y, min.y, max.y);
+    return bounds;
 }
 
 void TView::changeBounds(const TRect& bounds) {
@@ -128,9 +133,14 @@ void TView::moveTo(int x, int y) {
     locate(r);
 }
 
+// A new size is a size given; a move keeps the size given before, also
+// while the owner's limits cut the view below it.
 void TView::setBounds(const TRect& bounds) {
+    const TPoint s = bounds.b - bounds.a;
+    if (s != size)
+        givenSize = s;
     origin = bounds.a;
-    size = bounds.b - bounds.a;
+    size = s;
 }
 
 TPoint TView::makeGlobal(TPoint source) {
@@ -479,6 +489,7 @@ TView* TView::TopView() {
 
 void* TView::read(ipstream& is) {
     is >> origin >> size >> cursor >> growMode >> dragMode >> helpCtx >> state >> options >> eventMask;
+    givenSize = size;
     return this;
 }
 

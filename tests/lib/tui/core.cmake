@@ -9,4 +9,5 @@ vintor_add_gtest(tui_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/core/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/desktop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/sizes_test.cpp
   LIBS tui)

@@ -61,8 +61,13 @@ public:
     Boolean containsMouse(TEvent& event);
     void locate(TRect& bounds);
     virtual void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize);
+    // The bounds the grow mode gives when the owner's size changes by delta,
+    // worked out from the size the view was given, within the size limits.
     virtual void calcBounds(TRect& bounds, TPoint delta);
     virtual void changeBounds(const TRect& bounds);
+    // The same bounds before the size limits: what the view would take if
+    // its owner left room for it.
+    TRect grownBounds(TPoint delta) const;
     void growTo(int x, int y);
     void moveTo(int x, int y);
     void setBounds(const TRect& bounds);
@@ -169,6 +174,11 @@ public:
     ushort eventMask = evMouseDown | evKeyDown | evCommand;
     ushort state = sfVisible;
     TPoint origin;
+    // The size the view was given, by its program or by its user moving and
+    // sizing it. While the owner is too small for it, the size limits may
+    // cut size below it; the owner's resizes start from the given size, so
+    // the view takes it back, within its grow mode, when the owner grows.
+    TPoint givenSize;
     TPoint cursor;
     uchar growMode = 0;
     uchar dragMode = dmLimitLoY;

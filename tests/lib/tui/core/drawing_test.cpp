@@ -1,4 +1,6 @@
 // Colours through the palettes, clipping, shadows, frames, damage, cursor and resize.
+#include <algorithm>
+
 #include "fixture.h"
 
 using namespace coretest;
@@ -248,15 +250,26 @@ TEST_F(Desk, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
     for (int x : {18, 35, 52, 69, 86, 103})
         dialog->insert(new TScrollBar(TRect(x, 7, x + 1, 16)));
     desk()->insert(dialog);
+    const auto nothingBeside = [&](int toX) {
+        TRect r = dialog->getBounds();
+        for (int y = 1 + r.a.y; y < std::min(1 + r.b.y, 1 + desk()->size.y); ++y)
+            for (int x = r.b.x; x < toX; ++x)   // the shadow too: it shows what lies below
+                ASSERT_EQ(screen.ch(x, y), 0xB0) << "drawn outside the dialog at " << x << "," << y << "\n"
+                                                 << dump(screen);
+    };
     screen.resize(80, 25);
     screen.pump();
+    // Cut to the desktop's width, and moved left so that its cut right edge
+    // lies on the screen: the button and scroll bars beyond it stay unseen.
+    dialog->moveTo(-20, dialog->origin.y);
+    screen.pump();
+    ASSERT_EQ(dialog->size, (TPoint{80, 18}));
+    nothingBeside(80);
+    // When the screen grows again the dialog takes its own width back.
     screen.resize(132, 43);
     screen.pump();
-    TRect r = dialog->getBounds();
-    ASSERT_EQ(dialog->size, (TPoint{80, 18}));   // and it stays so when the screen grows again
-    for (int y = 1 + r.a.y; y < 1 + r.b.y; ++y)
-        for (int x = r.b.x; x < 121; ++x)   // the shadow too: it shows what lies below
-            ASSERT_EQ(screen.ch(x, y), 0xB0) << "drawn outside the dialog at " << x << "," << y << "\n" << dump(screen);
+    ASSERT_EQ(dialog->size, (TPoint{108, 18}));
+    nothingBeside(132);
 }
 
 TEST_F(Desk, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
