@@ -1,5 +1,6 @@
 // The ASCII chart: the grid shows every code, keys and the mouse pick a
 // cell, and the report line names the pick.
+#include <filesystem>
 #include <string>
 
 #include "desktop/ascii_chart.h"
@@ -107,6 +108,23 @@ TEST_F(AsciiChartTest, MouseTracksInsideTheGridOnly) {
     EXPECT_EQ(table->cursor, (TPoint{5, 2}));
     EXPECT_EQ(report->selectedChar, 69);
     EXPECT_EQ(reportOnScreen().substr(0, 9), "  Char: E");
+}
+
+TEST_F(AsciiChartTest, WithTheBuiltCatalogsEveryReportCellHasTheReportsColour) {
+    for (const char* language : {"eng", "deu"}) {
+        SCOPED_TRACE(language);
+        const std::string file = std::string("locale.") + language;
+        std::filesystem::copy_file(std::string(VINTOR_RUN_DIR) + "/" + file, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        uiLanguage = language[0] == 'd' ? 2 : 1;
+        for (ushort key : {ushort('A'), kbEnd, kbHome}) {
+            screen.key(key);
+            screen.pump();
+            EXPECT_EQ(reportOnScreen(), asciiReportLine(report->selectedChar));
+            for (int x = 1; x <= 32; ++x)
+                EXPECT_EQ(screen.attr(x, reportY), 0x70) << "report cell " << x - 1 << " after key " << key;
+        }
+    }
 }
 
 TEST_F(AsciiChartTest, ReportLineIsCutToTheReportsWidth) {

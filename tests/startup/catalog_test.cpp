@@ -182,6 +182,9 @@ TEST(BuiltCatalogs, HoldEveryMessageInBothLanguages) {
             EXPECT_LT(visible(catalog[label.number]).size(), label.width) << name << " " << label.number;
         for (std::uint32_t n = msgPanel6Title; n <= msgPanel4Title; ++n)
             EXPECT_LE(catalog[n].size(), 13u) << name << " " << n;
+        // The ASCII chart's report line holds 24 cells besides this label and
+        // is 32 wide: a shorter label leaves report cells unwritten.
+        EXPECT_EQ(catalog[msgCharCodeLabel].size(), 8u) << name;
     }
     // The German texts carry real umlauts, stored in Latin-1.
     LocaleCatalog german = builtCatalog("locale.deu");
