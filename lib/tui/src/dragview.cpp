@@ -63,7 +63,8 @@ void TView::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, T
 
     // Esc puts the view back as it was, with the size it was given.
     TRect saveBounds = getBounds();
-    TPoint saveGiven = givenSize;
+    const TPoint saveGiven = givenSize, saveScaledOwner = scaledOwner;
+    const TRect saveScaledFrom = scaledFrom;
     do {
         TPoint p = origin, s = size;
         keyEvent(event);
@@ -105,5 +106,7 @@ void TView::dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, T
     if (event.keyDown.keyCode == kbEsc) {
         locate(saveBounds);
         givenSize = saveGiven;
+        scaledFrom = saveScaledFrom;
+        scaledOwner = saveScaledOwner;
     }
 }

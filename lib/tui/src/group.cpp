@@ -382,16 +382,7 @@ void TGroup::changeBounds(const TRect& bounds) {
     setBounds(bounds);
     clip = getExtent();
     Lock lock(this);
-    forEach([](TView* v, void* delta) {
-        const TPoint change = *static_cast<TPoint*>(delta);
-        TRect r;
-        v->calcBounds(r, change);
-        // A size the limits cut here is not a size given: the view keeps the
-        // one its grow mode gives, to take it back when there is room again.
-        const TRect wanted = v->grownBounds(change);
-        v->changeBounds(r);
-        v->givenSize = wanted.b - wanted.a;
-    }, &d);
+    forEach([](TView* v, void* delta) { v->resizeWithOwner(*static_cast<TPoint*>(delta)); }, &d);
 }
 
 ushort TGroup::dataSize() {

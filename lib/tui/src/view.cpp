@@ -97,25 +97,45 @@ void TView::calcBounds(TRect& bounds, TPoint delta) {
 
 TRect TView::grownBounds(TPoint delta) const {
     TRect bounds(origin, origin + givenSize);
-    auto grow = [this](int& i, int s, int d) {
+    TRect from = bounds;
+    TPoint fromOwner = owner->size - delta;
+    if (scaledOwner.x != 0 || scaledOwner.y != 0) {
+        from = scaledFrom;
+        fromOwner = scaledOwner;
+    }
+    auto grow = [this](int& i, int given, int s, int was, int d) {
         if (growMode & gfGrowRel) {
-            if (s - d != 0)
-                i = (i * s + ((s - d) >> 1)) / (s - d);
+            if (was != 0)
+                i = (given * s + (was >> 1)) / was;
         } else
             i += d;
     };
-    int s = owner->size.x, d = delta.x;
+    const TPoint s = owner->size;
     if (growMode & gfGrowLoX)
-        grow(bounds.a.x, s, d);
+        grow(bounds.a.x, from.a.x, s.x, fromOwner.x, delta.x);
     if (growMode & gfGrowHiX)
-        grow(bounds.b.x, s, d);
-    s = owner->size.y;
-    d = delta.y;
+        grow(bounds.b.x, from.b.x, s.x, fromOwner.x, delta.x);
     if (growMode & gfGrowLoY)
-        grow(bounds.a.y, s, d);
+        grow(bounds.a.y, from.a.y, s.y, fromOwner.y, delta.y);
     if (growMode & gfGrowHiY)
-        grow(bounds.b.y, s, d);
+        grow(bounds.b.y, from.b.y, s.y, fromOwner.y, delta.y);
     return bounds;
+}
+
+void TView::resizeWithOwner(TPoint delta) {
+    TRect r;
+    calcBounds(r, delta);
+    const TRect wanted = grownBounds(delta);
+    if (scaledOwner.x == 0 && scaledOwner.y == 0) {
+        scaledFrom = TRect(origin, origin + givenSize);
+        scaledOwner = owner->size - delta;
+    }
+    const TRect from = scaledFrom;
+    const TPoint fromOwner = scaledOwner;
+    changeBounds(r);
+    givenSize = wanted.b - wanted.a;
+    scaledFrom = from;
+    scaledOwner = fromOwner;
 }
 
 void TView::changeBounds(const TRect& bounds) {
@@ -139,6 +159,7 @@ void TView::setBounds(const TRect& bounds) {
     const TPoint s = bounds.b - bounds.a;
     if (s != size)
         givenSize = s;
+    scaledOwner = TPoint{0, 0};
     origin = bounds.a;
     size = s;
 }

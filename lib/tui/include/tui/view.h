@@ -68,6 +68,9 @@ public:
     // The same bounds before the size limits: what the view would take if
     // its owner left room for it.
     TRect grownBounds(TPoint delta) const;
+    // The owner's size changed by delta: take the bounds the grow mode gives,
+    // keeping what the view was given (a cut is not a size given).
+    void resizeWithOwner(TPoint delta);
     void growTo(int x, int y);
     void moveTo(int x, int y);
     void setBounds(const TRect& bounds);
@@ -179,6 +182,12 @@ public:
     // cut size below it; the owner's resizes start from the given size, so
     // the view takes it back, within its grow mode, when the owner grows.
     TPoint givenSize;
+    // For a view that scales with its owner (gfGrowRel): the bounds it was
+    // given and its owner's size then. Each resize scales from these, so the
+    // rounding of many resizes never adds up; scaledOwner is (0, 0) until the
+    // first resize after a move or a new size takes the bounds of that moment.
+    TRect scaledFrom;
+    TPoint scaledOwner;
     TPoint cursor;
     uchar growMode = 0;
     uchar dragMode = dmLimitLoY;
