@@ -1,7 +1,8 @@
 # The base of the layer: process entry helpers, kernel32, shell32, message box,
-# process-end hooks and text-mode reading.
+# process-end hooks, text-mode reading and code page 1252.
 target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/base/command_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/base/cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/last_error.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/messagebox.cpp

@@ -7,7 +7,6 @@ target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/backend_x11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/classes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/gui/cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/dc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/defwindowproc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/drawing.cpp

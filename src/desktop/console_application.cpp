@@ -7,7 +7,6 @@
 #include "desktop/app_globals.h"
 #include "desktop/clock_view.h"
 #include "desktop/new_project_data.h"
-#include "desktop/process_end.h"
 #include "workspace/lb_collection.h"
 #include "workspace/workspace_globals.h"
 
@@ -18,10 +17,6 @@ Boolean isTileable(TView* view, void*) { return (view->options & ofTileable) != 
 ConsoleApplication::ConsoleApplication(const ArgumentList& arguments)
     : TProgInit(&ConsoleApplication::initStatusLine, &ConsoleApplication::initMenuBar,
                 &TProgram::initDeskTop) {
-    // The terminal is ours from here on; an immediate end of the process must
-    // hand it back first.
-    registerTerminalRestore();
-
     TRect r = getExtent();
     r.a.x = r.b.x - 9;
     r.b.y = r.a.y + 1;

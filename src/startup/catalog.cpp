@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <win32/hooks.h>
 
@@ -28,6 +26,28 @@ std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     std::fprintf(stderr, format, fileName.c_str());
     std::fflush(stderr);
     std::exit(1);
+}
+
+// Reads the whole file; false when it cannot be opened or read to its end.
+// A directory in the file's place opens on POSIX, but reading it fails.
+bool readWholeFile(const std::string& fileName, std::string& bytes) {
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (!file) return false;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) bytes.append(buffer, n);
+    const bool complete = std::ferror(file) == 0;
+    std::fclose(file);
+    return complete;
+}
+
+// The catalog of the current language, holding `number`. A catalog too short
+// for a number the program asks for is as unusable as a damaged one, and is
+// reported the same way.
+LocaleCatalog catalogHolding(std::uint32_t number) {
+    const char* fileName = uiLanguage == 2 ? "locale.deu" : "locale.eng";
+    LocaleCatalog catalog = loadLocaleFile(fileName);
+    if (number >= catalog.size()) fail("can not read binary locale.", fileName);
+    return catalog;
 }
 
 } // namespace
@@ -57,10 +77,8 @@ CatalogStatus parseLocaleCatalog(std::string_view bytes, LocaleCatalog& catalog)
 }
 
 LocaleCatalog loadLocaleFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file) fail("can not open input file: %s", fileName);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
+    std::string bytes;
+    if (!readWholeFile(fileName, bytes)) fail("can not open input file: %s", fileName);
     LocaleCatalog catalog;
     switch (parseLocaleCatalog(bytes, catalog)) {
     case CatalogStatus::ok: break;
@@ -88,10 +106,11 @@ std::string localeEntry(const LocaleCatalog& catalog, std::uint32_t number) {
     return text;
 }
 
-std::string getMessage(std::uint32_t number) {
-    const char* fileName = uiLanguage == 2 ? "locale.deu" : "locale.eng";
-    LocaleCatalog catalog = loadLocaleFile(fileName);
-    return localeEntry(catalog, number);
+std::string getMessage(std::uint32_t number) { return localeEntry(catalogHolding(number), number); }
+
+std::string getAnsiMessage(std::uint32_t number) {
+    // Latin-1 is code page 1252 for every letter a catalog text holds.
+    return catalogHolding(number)[number];
 }
 
 } // namespace vintor

@@ -62,26 +62,16 @@ int runEntry() {
     const std::string& inputName = options.inputNames.front();
     std::ifstream input;
     if (!openInput(input, inputName))
-        throw VN_Exception_CommandLine(getMessage(msgInputNotOpened) + inputName, 1, 1);
+        throw VN_Exception_CommandLine(getAnsiMessage(msgInputNotOpened) + inputName, 1, 1);
     InputFileType type = classifyInputFile(inputName);
     runConsoleApplication(argumentList, type);
     input.close();
     return 0;
 }
 
-// The "Exception" box. Its texts come from the catalog; when that cannot give
-// them (a catalog too short for the number), the box is left out rather than
-// letting the failure escape the entry.
-template <typename BuildText>
-void exceptionBox(BuildText buildText) {
-    std::string text;
-    try {
-        text = buildText();
-    } catch (const std::exception&) {
-        return;
-    }
-    MessageBoxA(nullptr, text.c_str(), "Exception", MB_OK);
-}
+// The "Exception" box, a Win32 box: its catalog texts are taken in the box's
+// code page 1252, not in the text screen's.
+void exceptionBox(const std::string& text) { MessageBoxA(nullptr, text.c_str(), "Exception", MB_OK); }
 
 } // namespace
 
@@ -92,28 +82,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         return runEntry();
     } catch (const VN_Exception_CommandLine& e) {
-        exceptionBox([&] { return getMessage(msgCommandLineError) + "\n" + getMessage(msgTextLabel) + e.what() + "\n"; });
+        exceptionBox(getAnsiMessage(msgCommandLineError) + "\n" + getAnsiMessage(msgTextLabel) + e.what() + "\n");
         return 1;
     } catch (const VN_Exception_ParserError& e) {
-        exceptionBox([&] {
-            return getMessage(msgParserLineLabel) + std::to_string(e.line) + "\n" + getMessage(msgParserErrorLine) +
-                   "\n" + getMessage(msgTextLabel) + e.what() + "\n";
-        });
+        exceptionBox(getAnsiMessage(msgParserLineLabel) + std::to_string(e.line) + "\n" +
+                     getAnsiMessage(msgParserErrorLine) + "\n" + getAnsiMessage(msgTextLabel) + e.what() + "\n");
         return 0;
     } catch (const VN_Exception_Application&) {
         std::cout << "eeeeee" << std::endl;
         return 1;
     } catch (const VN_Exception& e) {
-        exceptionBox([&] {
-            return getMessage(msgLineLabel) + std::to_string(e.line) + "\n" + getMessage(msgTextLabel) + e.what() + "\n";
-        });
+        exceptionBox(getAnsiMessage(msgLineLabel) + std::to_string(e.line) + "\n" + getAnsiMessage(msgTextLabel) +
+                     e.what() + "\n");
         return 1;
     } catch (...) {
-        // Fetched, as the handler always did, but not shown.
-        try {
-            (void)getMessage(msgUnknownError);
-        } catch (const std::exception&) {
-        }
+        (void)getMessage(msgUnknownError);   // fetched, as the handler always did, but not shown
         return 0;
     }
 }

@@ -7,8 +7,10 @@ namespace vintor {
 
 namespace {
 
+// Command-line errors are shown only in the Win32 "Exception" box, so their
+// texts are taken in its code page.
 [[noreturn]] void optionError(MessageNumber number) {
-    throw VN_Exception_CommandLine(getMessage(number), 1, 1);
+    throw VN_Exception_CommandLine(getAnsiMessage(number), 1, 1);
 }
 
 } // namespace
@@ -56,7 +58,7 @@ InputFileType classifyInputFile(const std::string& fileName) {
                  {"pas", ftPas}, {"cc", ftCc},   {"prg", ftPrg}};
     for (const auto& entry : types)
         if (extension == entry.extension) return entry.type;
-    throw VN_Exception_CommandLine(getMessage(msgUnknownFileType), 1, 1);
+    optionError(msgUnknownFileType);
 }
 
 } // namespace vintor

@@ -17,7 +17,8 @@ struct CommandLineOptions {
 // Reads elements 1, 2, ... of `arguments` in order; `-l` sets uiLanguage at
 // once, so the language chosen before an error is the one of its box. The
 // first error, and a missing output name after all were read, throws
-// VN_Exception_CommandLine with the catalog text.
+// VN_Exception_CommandLine with the catalog text, in the code page 1252 of
+// the "Exception" box that shows it.
 CommandLineOptions readOptions(const ArgumentList& arguments);
 
 // The type of an input file by the text after its last "." (the whole name

@@ -11,6 +11,7 @@
 #include <win32/crash.h>
 
 #include "desktop/console_application.h"
+#include "desktop/process_end.h"
 #include "startup/catalog.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
@@ -87,6 +88,10 @@ ushort showRunLoopBox(const TRect& rectangle, const char* text, ushort options) 
 }
 
 void runConsoleApplication(ArgumentList arguments, int inputFileType) {
+    // The application takes the terminal as it is being built, and its menu
+    // bar and status line already ask the catalog, whose failure ends the
+    // process at once: the terminal must be handed back from then on.
+    registerTerminalRestore();
     auto* application = new ConsoleApplication(arguments);
     if (inputFileType == ftExe) {
         runDesktop(application);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include <win32/path.h>
@@ -42,12 +43,21 @@ std::string lowerCase(std::string text) {
 
 // The letter of a type word. Only the five words reach the schema from the
 // dialog; a letter that the read-back kept as its own word is written back.
+// 0 when the word names no letter.
 char typeLetter(const std::string& word) {
     const std::string lower = lowerCase(word);
     for (const TypeWord& t : typeWords)
         if (lower == t.word)
             return t.letter;
-    return word.empty() ? 'C' : static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+}
+
+// A field of a damaged table can come back with the NUL byte as its type.
+// Written, that letter would end the schema list and silently drop the
+// fields after it, so such a schema is not written at all.
+bool everyTypeWritable() {
+    return std::none_of(schemaFieldTypes.begin(), schemaFieldTypes.end(),
+                        [](const std::string& word) { return typeLetter(word) == '\0'; });
 }
 
 // The type word of a letter, or the letter itself for the letters that the
@@ -116,6 +126,14 @@ bool hasTableSuffix(const std::string& name) {
     return name.size() > 4 && lowerCase(name.substr(name.size() - 4)) == ".dbf";
 }
 
+bool sameStoredFieldName(const std::string& a, const std::string& b) {
+    const auto asciiLower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const std::string_view storedA = std::string_view(a).substr(0, fieldNameChars);
+    const std::string_view storedB = std::string_view(b).substr(0, fieldNameChars);
+    return std::equal(storedA.begin(), storedA.end(), storedB.begin(), storedB.end(),
+                      [&](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
 std::string listedTableName(const std::string& name) {
     return hasTableSuffix(name) ? name.substr(0, name.size() - 4) : name;
 }
@@ -132,6 +150,10 @@ void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {
     tableFileName = trim(dialog.selectedText);
     if (tableFileName.empty())
         throw VN_Exception_DataBaseWarning(getMessage(msgNameMissing), 1, 1);
+    // Refused before the question whether to replace an existing table,
+    // since a Yes could not be carried out.
+    if (!everyTypeWritable())
+        throw VN_Exception_DataBaseWarning(getMessage(msgCreateTableFailed), 1, 1);
 
     const std::string fileName = hasTableSuffix(tableFileName) ? tableFileName : tableFileName + ".dbf";
     if (fileReadable(tableFilePath(fileName)) && !askYes(msgTableExists))
@@ -197,7 +219,10 @@ void readTableFields(const std::string& text) {
             break;
         }
         schemaFieldLengths.push_back(std::to_string(length));
-        schemaFieldDecimals.push_back("0");
+        // The real decimals, so that re-creating the table keeps N 8.2.
+        xb::xbInt16 decimals = 0;
+        currentTable->GetFieldDecimal(i, decimals);
+        schemaFieldDecimals.push_back(std::to_string(decimals));
     }
 
     currentTable->Close();

@@ -17,6 +17,11 @@ std::string listedTableName(const std::string& name);
 // without regard to letter case.
 std::string tableFilePath(const std::string& fileName);
 
+// True when two field names are one name in a table file, which keeps the
+// first 10 characters of a name and whose readers compare names without
+// regard to the case of ASCII letters.
+bool sameStoredFieldName(const std::string& a, const std::string& b);
+
 // Creates the table of the schema columns under the dialog's table name and
 // lists the dialog's created tables in the catalog's first panel.
 void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog);

@@ -221,7 +221,9 @@ void ConsoleApplication::VN_dBaseNewFile::addField() {
     for (const std::string& existing : schemaFieldNames) {
         if (existing.empty())
             throw VN_Exception_DataBaseWarning(getMessage(msgNoFields), 1, 1);
-        if (existing == name)
+        // Compared as the file will store them, so that no two fields of
+        // the table share a name.
+        if (sameStoredFieldName(existing, name))
             throw VN_Exception_DataBaseWarning(getMessage(msgFieldExists), 1, 1);
     }
     // A typing error is a warning: the desktop and its open editors go on.

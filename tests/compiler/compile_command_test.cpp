@@ -75,6 +75,23 @@ TEST_F(CompileCommandTest, ResultBoxes) {
         {"unterminated parenthesis comment", "(* open\n", {parserErrorText(2, 1, "comment not terminated.")}},
         {"unterminated after a statement", statement + " (* x", {"dir erstellt", "==> a",
                                                                  parserErrorText(1, 32, "comment not terminated.")}},
+        // The scanner's quirks as the compile command shows them.
+        {"the line end after \"(\" is skipped uncounted", "(\n}", {parserErrorText(1, 3, braceError)}},
+        {"the line end after \"*\" in a block comment is not counted", "/* *\n*/\n" + statement,
+         {"dir erstellt", "==> a", ok(2)}},
+        {"\"}\" straight after a slash comment ends the parse", "// c\n}", {ok(2)}},
+        {"\"{\" straight after a slash comment opens no brace comment", "/* c */{x}", {ok(1)}},
+        {"the column of \"/x\" after a blank: the \"x\"", "namespace /x",
+         {parserErrorText(1, 12, message(vintor::msgNotSupported))}},
+        {"stepping back onto the first character resets the column to 1", " /x",
+         {parserErrorText(1, 2, message(vintor::msgNotSupported))}},
+        {"a byte above 127 ends a name", "namespace pascal module n\xE4me;",
+         {"dir erstellt", parserErrorText(1, 26, message(vintor::msgSemicolonExpected))}},
+        {"CR CR LF is two line ends, a lone CR one", "\r\r\n\r" + statement, {"dir erstellt", "==> a", ok(4)}},
+        {"a directive between the name and \";\": its \"}\" is not \";\"", "namespace pascal module a {$mode};",
+         {"dir erstellt", parserErrorText(1, 33, message(vintor::msgSemicolonExpected))}},
+        {"a directive between the name and \";\" takes the name's place", "namespace pascal module a {$mode ;",
+         {"dir erstellt", "==> mode", ok(1)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,11 @@
 // The statement level: the one statement form, its errors with their line
 // and column, the boxes in source order; and the namespace directories.
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "compiler/namespace_directory.h"
 #include "compiler/source_parser.h"
@@ -140,18 +144,39 @@ TEST_F(ParserTest, EnsureDirectoryCases) {
     }
 }
 
+// A directory without permissions cannot be listed, except by root, whose
+// privileges bypass them: the listing runs in a child process that gives
+// them up first.
 TEST_F(ParserTest, EnsureDirectoryReportsAnUnlistableDirectory) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     fs::create_directory("locked");
     fs::permissions("locked", fs::perms::none);
-    try {
-        vintor::ensureDirectory("locked");
-        ADD_FAILURE() << "no error";
-    } catch (const vintor::VN_Exception_Windows& e) {
-        EXPECT_EQ(e.what(), message(vintor::msgErrAcces));
-    }
-    EXPECT_TRUE(recorder->texts().empty());
+    const std::string denied = message(vintor::msgErrAcces);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0) {
+                // Only "locked" may refuse the user taken on: the scratch
+                // directory and its catalogs are open to everyone.
+                const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+                fs::permissions(scratch.path, open);
+                for (const char* catalog : {"locale.eng", "locale.deu"})
+                    fs::permissions(catalog, fs::perms::others_read, fs::perm_options::add);
+                const uid_t nobody = 65534;
+                if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
+                    std::fprintf(stderr, "privileges kept");
+                    std::_Exit(1);
+                }
+            }
+            std::string what = "no error";
+            try {
+                vintor::ensureDirectory("locked");
+            } catch (const vintor::VN_Exception_Windows& e) {
+                what = e.what() == denied ? "access denied" : e.what();
+            }
+            std::fprintf(stderr, "%s, boxes %zu", what.c_str(), recorder->texts().size());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^access denied, boxes 0$");
 }
 
 // A creation failure other than "path not found" and "already exists" is an

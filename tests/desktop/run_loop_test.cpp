@@ -1,12 +1,18 @@
 // The run loop: the box for each kind of exception that leaves the desktop's
 // event loop, and whether the desktop resumes, is left, or the process ends.
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <win32/crt.h>
+
 #include "fixture.h"
+#include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
 #include "startup/run_loop.h"
 
@@ -141,6 +147,50 @@ TEST_F(RunLoopTest, OtherInputTypesOpenNoDesktop) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+int win32Boxes = 0;
+int countBox(HWND, LPCSTR, LPCSTR, UINT) {
+    ++win32Boxes;
+    return IDOK;
+}
+
+// Each accepted input type through the process entry, in a process of its
+// own since the diagnostics stay installed: exe runs the desktop without
+// them; the six others show nothing, install them and end with status 0.
+TEST_F(RunLoopTest, EveryAcceptedInputTypeThroughTheEntry) {
+    const struct {
+        const char* extension;
+        const char* outcome;
+    } cases[] = {
+        {"exe", "status 0, boxes 0, desktop 1, installed 0, filter 0, handler 0"},
+        {"asm", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+        {"for", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+        {"pl", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+        {"pas", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+        {"cc", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+        {"prg", "status 0, boxes 0, desktop 0, installed 1, filter 1, handler 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const std::string name = std::string("input.") + c.extension;
+        std::ofstream(name) << "x";
+        EXPECT_EXIT(
+            {
+                win32::setMessageBoxBackend(countBox);
+                screen.driver().quitWhenDrained = true;   // the desktop's run returns once it is idle
+                argumentList.clear();
+                win32::setCommandLineForTest(u"vintor64 -oout -i" + std::u16string(name.begin(), name.end()));
+                const int status = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, 10);
+                const bool filter = SetUnhandledExceptionFilter(nullptr) == crashExceptionFilter;
+                const bool handler = crt::signal(CRT_SIGSEGV, CRT_SIG_DFL) == onSigSegv;
+                std::fprintf(stderr, "status %d, boxes %d, desktop %d, installed %d, filter %d, handler %d", status,
+                             win32Boxes, screen.flushCount() != 0, crashHandlersInstalled, filter, handler);
+                std::fflush(stderr);
+                std::_Exit(0);   // the application is left in place, as the process ends
+            },
+            ::testing::ExitedWithCode(0), std::string("^") + c.outcome + "$");
+    }
 }
 
 } // namespace

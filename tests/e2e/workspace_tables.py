@@ -62,10 +62,10 @@ def main():
         screen = s.wait_for("Table structure")
         for text in ("kunden.dbf", "NAME", "BETRAG", "GEBURT", "char", "numeric", "date"):
             assert text in screen, text
-        # Read back: the length 8 and decimals 0 on BETRAG's row.
+        # Read back: the length 8 and decimals 2 on BETRAG's row.
         row = next(line for line in screen.splitlines() if "BETRAG" in line)
         words = [w for w in row.split() if w.isalnum()]
-        assert words == ["BETRAG", "numeric", "8", "0"], row
+        assert words == ["BETRAG", "numeric", "8", "2"], row
 
     reader = ("import sys; from dbfread import DBF; "
               "[print(f.name, f.type, f.length, f.decimal_count) for f in DBF(sys.argv[1]).fields]")

@@ -113,15 +113,19 @@ TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
     struct {
         std::uint8_t language;
         const char* text;
-    } cases[] = {{1, "English \x84"}, {2, "Deutsch \x81"}, {0, "English \x84"}, {3, "English \x84"}};
+        const char* ansi;   // for the Win32 boxes: the catalog's own bytes
+    } cases[] = {{1, "English \x84", "English \xE4"},
+                 {2, "Deutsch \x81", "Deutsch \xFC"},
+                 {0, "English \x84", "English \xE4"},
+                 {3, "English \x84", "English \xE4"}};
     for (const auto& c : cases) {
         uiLanguage = c.language;
         EXPECT_EQ(getMessage(1), c.text) << int(c.language);
+        EXPECT_EQ(getAnsiMessage(1), c.ansi) << int(c.language);
     }
     write("locale.eng", catcomp::encode({"domain", "changed"}));   // nothing is kept between lookups
     uiLanguage = 1;
     EXPECT_EQ(getMessage(1), "changed");
-    EXPECT_THROW(getMessage(2), std::out_of_range);
 }
 
 TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
@@ -138,6 +142,15 @@ TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
     EXPECT_EXIT(loadLocaleFile("short"), testing::ExitedWithCode(1), "^can not read binary locale\\.$");
     uiLanguage = 2;
     EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+
+    // A directory in the catalog's place opens but cannot be read.
+    fs::create_directory("locale.deu");
+    EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+    // A number the catalog does not hold is reported like a damaged catalog.
+    uiLanguage = 1;
+    write("locale.eng", catcomp::encode({"domain", "one"}));
+    EXPECT_EXIT(getMessage(2), testing::ExitedWithCode(1), "^can not read binary locale\\.$");
+    EXPECT_EXIT(getAnsiMessage(2), testing::ExitedWithCode(1), "^can not read binary locale\\.$");
 }
 
 // The catalogs of the build, as the program finds them in its folder.

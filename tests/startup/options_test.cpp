@@ -31,10 +31,11 @@ int recordBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
     return IDOK;
 }
 
+// A catalog text as the Win32 box takes it, in code page 1252.
 std::string message(std::uint8_t language, std::uint32_t number) {
     std::uint8_t kept = uiLanguage;
     uiLanguage = language;
-    std::string text = getMessage(number);
+    std::string text = getAnsiMessage(number);
     uiLanguage = kept;
     return text;
 }
@@ -127,6 +128,16 @@ TEST_F(Entry, InputFileOpenedAndClassified) {
             EXPECT_EQ(boxes[0].text, commandLineBox(1, c.text));
         }
     }
+}
+
+// The box shows code page 1252: German letters of the catalog and of the
+// argument (each UTF-16 unit's low byte) reach it as those bytes, not as the
+// text screen's code page 437.
+TEST_F(Entry, BoxTextsAreInTheCodePageOfTheBox) {
+    EXPECT_EQ(run(u"vintor64 -ld -oout -iB\u00FCcher.exe"), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, commandLineBox(2, message(2, msgInputNotOpened) + "B\xFC" "cher.exe"));
+    EXPECT_NE(boxes[0].text.find("ge\xF6" "ffnet"), std::string::npos) << boxes[0].text;
 }
 
 TEST_F(Entry, ArgumentListKeepsTheLowByteOfEachUnit) {

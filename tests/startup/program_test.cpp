@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog_compiler.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -83,6 +85,10 @@ TEST_F(Program, OptionErrorsAndMissingInput) {
         {{"-oout", "-imissing.exe"}, 1, "Exception\nError in the command line\nText: Cannot open input file: missing.exe\n"},
         {{"-oout"}, 1, ""},
         {{"-l"}, 1, "Exception\nError in the command line\nText: Unknown language: use -ld or -le\n"},
+        // The box's code page 1252 reaches standard error in the terminal's
+        // UTF-8, the letters of the catalog and of the argument alike.
+        {{"-ld", "-oout", "-iB\u00FCcher.exe"}, 1,
+         "Exception\nFehler in der Befehlszeile\nText: Eingabedatei kann nicht ge\u00F6" "ffnet werden: B\u00FC" "cher.exe\n"},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.arguments);
@@ -110,6 +116,19 @@ TEST_F(Program, MissingOrDamagedCatalogs) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "can not open input file: locale.eng");
     EXPECT_EQ(missing.out, "");
+
+    fs::create_directory(folder / "locale.eng");   // opens, but cannot be read
+    Outcome directory = run({"-x"});
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "can not open input file: locale.eng");
+    fs::remove(folder / "locale.eng");
+
+    // The domain name alone: the option error's message 6 is not there.
+    std::ofstream(folder / "locale.eng", std::ios::binary) << catcomp::encode({"vintor64"});
+    Outcome tooShort = run({"-x"});
+    EXPECT_EQ(tooShort.status, 1);
+    EXPECT_EQ(tooShort.err, "can not read binary locale.");
+    EXPECT_EQ(tooShort.out, "");
 }
 
 } // namespace

@@ -39,13 +39,31 @@ TEST_F(ReadersTest, ReadTheFieldsThatTheDialogDefined) {
     writeTable(*structureFor(screen,
                              {{"TITEL", "CHAR", "40", "0"}, {"AKTIV", "logical", "1", "0"}, {"NOTIZ", "memo", "10", "0"}},
                              "Notizen.dbf"));
+    // The bounds of every type, a name cut to its stored 10 characters, a
+    // lower-case name and a date length the library settles.
+    writeTable(*structureFor(screen,
+                             {{"A", "char", "1", "0"}, {"B", "Char", "254", "0"}, {"C", "numeric", "1", "0"},
+                              {"D", "NUMERIC", "19", "19"}, {"E", "logical", "1", "0"}, {"klein", "date", "0", "0"},
+                              {"VERYLONGFIELDNAME", "char", "5", "0"}},
+                             "grenzen"));
+    // A table read back and created again from the modify-mode dialog.
+    readTableFields("kunden");
+    screen.then([this] { screen.command(cmYes); });   // replace the table
+    writeTable(*frontWindow<ConsoleApplication::VN_dBaseNewFile>());
     screen.pump();
 
     const std::string plainFields = "NAME C 20 0\nBETRAG N 8 2\nGEBURT D 8 0\n";
+    const std::string boundFields =
+        "A C 1 0\nB C 254 0\nC N 1 0\nD N 19 19\nE L 1 0\nklein D 8 0\nVERYLONGFI C 5 0\n";
+    // python3-dbf reads no dBASE IV memo table at all (version 0x8B), so
+    // the memo table is read by dbfread alone.
     const std::pair<std::string, std::string> cases[][2] = {
         {{"dbfread", path("kunden.DBF")}, {"0x3 - ", plainFields}},
         {{"dbf", path("kunden.DBF")}, {"", "name C 20 0\nbetrag N 8 2\ngeburt D 8 0\n"}},
         {{"dbfread", path("Notizen.dbf")}, {"0x8b Notizen.dbt ", "TITEL C 40 0\nAKTIV L 1 0\nNOTIZ M 10 0\n"}},
+        {{"dbfread", path("grenzen.DBF")}, {"0x3 - ", boundFields}},
+        {{"dbf", path("grenzen.DBF")},
+         {"", "a C 1 0\nb C 254 0\nc N 1 0\nd N 19 19\ne L 1 0\nklein D 8 0\nverylongfi C 5 0\n"}},
     };
     for (const auto& c : cases) {
         const auto [out, status] = readBack(c[0].first, c[0].second);

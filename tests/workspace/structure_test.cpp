@@ -106,15 +106,48 @@ TEST_F(StructureTest, AddChecksItsInputsInOrderAndKeepsTheSchemaOnFailure) {
     }
 
     // Any non-empty length and decimals pass; the type keeps its capitals.
-    fill(d, "name", "NUMERIC", "abc", "x");
+    fill(d, "wert", "NUMERIC", "abc", "x");
     EXPECT_EQ(outcome(d, &Structure::addField), "");
     EXPECT_EQ(shown(d), (std::vector<std::vector<std::string>>{{"NAME", "Char", "20", "0"},
-                                                               {"name", "NUMERIC", "abc", "x"}}));
+                                                               {"wert", "NUMERIC", "abc", "x"}}));
 
     // A schema with an empty name is refused as a whole.
     schemaFieldNames[0].clear();
     fill(d, "Z", "memo", "10", "0");
     EXPECT_EQ(outcome(d, &Structure::addField), "warning " + messageText(92));
+}
+
+// The table file keeps the first 10 characters of a name, and its readers
+// compare names without regard to the case of ASCII letters: a name that
+// would be stored like one already in the schema is the same field.
+TEST_F(StructureTest, AddComparesNamesAsTheTableFileStoresThem) {
+    Structure* d = open();
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char* existing;
+        const char* added;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"VERYLONGFIELDNAME123", "VERYLONGFIELDNAME456", true},
+        {"KUNDENNUMM", "KUNDENNUMMER", true},
+        {"g", "G", true},
+        {"Betrag", "bETRAG", true},
+        {"VERYLONGFIELDNAME123", "VERYLONGFI", true},
+        {"NAME1", "NAME2", false},
+        {"KUNDENNUM", "KUNDENNUMM", false},    // nine characters against ten
+        {"\x84", "\x8E", false},               // letters beyond ASCII keep their case, as the readers do
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.existing) + " / " + c.added);
+        schemaFieldNames = {c.existing};
+        schemaFieldTypes = {"char"};
+        schemaFieldLengths = {"1"};
+        schemaFieldDecimals = {"0"};
+        fill(d, c.added, "char", "1", "0");
+        EXPECT_EQ(outcome(d, &Structure::addField), c.refused ? "warning " + messageText(66) : "");
+        EXPECT_EQ(schemaFieldNames.size(), c.refused ? 1u : 2u);
+    }
 }
 
 TEST_F(StructureTest, DeleteAsksAndRemovesTheFieldFromEveryColumn) {

@@ -69,7 +69,7 @@ TEST_F(TableFilesTest, CreatesTheTableListsItAndReadsItBack) {
     catalogLists[0]->select();
     screen.key(kbEnter);
     screen.pump();
-    EXPECT_EQ(schema(), (Fields{{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "0"}, {"GEBURT", "date", "8", "0"}}));
+    EXPECT_EQ(schema(), kundenFields);   // the decimals as stored
     auto* modify = frontWindow<Structure>();
     ASSERT_NE(modify, nullptr);
     EXPECT_NE(modify, d);
@@ -152,6 +152,10 @@ TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
         {{{"BETRAG", "numeric", "20", "0"}}, "zahl", 83},   // the library refuses N 20
         {{{"BETRAG", "numeric", "4", "5"}}, "zahl", 83},
         {{{"NAME", "char", "abc", "0"}}, "zahl", 83},       // atoi gives length 0
+        // Names the file would store alike, as another writer's table read
+        // back can bring them: the library refuses them.
+        {{{"g", "char", "1", "0"}, {"G", "char", "1", "0"}}, "zahl", 83},
+        {{{"VERYLONGFIELDNAME123", "char", "1", "0"}, {"VERYLONGFIELDNAME456", "char", "1", "0"}}, "zahl", 83},
     };
     for (const Case& c : cases) {
         d = structureFor(screen, c.fields, c.name);
@@ -168,6 +172,49 @@ TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
     // The refused create came after the old table object went.
     ASSERT_NE(currentTable, nullptr);
     EXPECT_FALSE(currentTable->IsOpen());
+}
+
+TEST_F(TableFilesTest, ModifyModeRecreatesTheTableWithItsDecimals) {
+    create(structureFor(screen, {{"BETRAG", "numeric", "8", "2"}, {"RATE", "numeric", "19", "19"}}, "zahlen"));
+    readTableFields("zahlen");
+    auto* modify = frontWindow<Structure>();
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(schema(), (Fields{{"BETRAG", "numeric", "8", "2"}, {"RATE", "numeric", "19", "19"}}));
+    const std::string before = bytes(path("zahlen.DBF"));
+    EXPECT_EQ(create(modify, {cmYes}), std::vector<std::string>{messageText(89)});
+    // The same header but for the date bytes 1 to 3: the same fields.
+    EXPECT_EQ(bytes(path("zahlen.DBF")).substr(4), before.substr(4));
+}
+
+// A damaged file whose middle field has the NUL byte as its type: written
+// back, that letter would end the schema list and drop the field after it.
+TEST_F(TableFilesTest, AFieldWithoutATypeLetterIsNotWrittenBack) {
+    create(structureFor(screen, kundenFields, "kaputt"));
+    std::string damaged = bytes(path("kaputt.DBF"));
+    damaged[32 + 32 + 11] = '\0';   // BETRAG's type byte
+    std::ofstream(path("kaputt.DBF"), std::ios::binary | std::ios::trunc) << damaged;
+
+    readTableFields("kaputt");
+    auto* modify = frontWindow<Structure>();
+    ASSERT_NE(modify, nullptr);
+    ASSERT_EQ(schemaFieldTypes.size(), 3u);
+    xb::xbDbf4* table = currentTable;
+    std::string asked;
+    screen.then([this, &asked] {
+        asked = boxText();
+        screen.command(cmYes);
+    });
+    try {
+        writeTable(*modify);
+        ADD_FAILURE() << "no warning";
+    } catch (const VN_Exception_DataBaseWarning& e) {
+        EXPECT_EQ(e.message, messageText(83));
+    }
+    screen.pump();   // runs the answer, which finds no box
+    EXPECT_EQ(asked, "");   // refused before the question to replace the table
+    EXPECT_EQ(bytes(path("kaputt.DBF")), damaged);
+    EXPECT_EQ(currentTable, table);
+    EXPECT_TRUE(modify->createdTables.empty());
 }
 
 TEST_F(TableFilesTest, ReadBackOfAMissingTableEmptiesTheSchema) {

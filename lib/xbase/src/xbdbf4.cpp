@@ -1,6 +1,7 @@
 // Creating dBASE IV tables.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -30,6 +31,15 @@ detail::Date today() {
 }
 
 bool validDecimals(const xbSchema& s) { return s.iNoOfDecs >= 0 && s.iNoOfDecs <= s.iFieldLen; }
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Readers find fields by name without regard to the case of ASCII letters,
+// so two names that differ only there are one field to them.
+bool sameFieldName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
 
 // Checks one schema record and settles the lengths the type fixes. Lengths
 // and decimals that would make the file unreadable are refused.
@@ -64,8 +74,12 @@ xbInt16 validateSchema(xbSchema* schema, std::vector<detail::FieldDescriptor>& f
     if (fields.size() == kMaxFields) return XB_INVALID_FIELD_NO;
     recordLength += static_cast<std::uint32_t>(s->iFieldLen);
     if (recordLength > kMaxRecordLength) return XB_INVALID_FIELD_LEN;
-    fields.push_back({std::string(s->cFieldName, strnlen(s->cFieldName, 10)), s->cType,
-                      static_cast<unsigned char>(s->iFieldLen), static_cast<unsigned char>(s->iNoOfDecs), 0});
+    // The name as the file stores it: its first 10 characters.
+    std::string name(s->cFieldName, strnlen(s->cFieldName, 10));
+    for (const auto& f : fields)
+      if (sameFieldName(f.name, name)) return XB_INVALID_FIELD_LEN;
+    fields.push_back({std::move(name), s->cType, static_cast<unsigned char>(s->iFieldLen),
+                      static_cast<unsigned char>(s->iNoOfDecs), 0});
   }
   return XB_NO_ERROR;
 }

@@ -170,7 +170,13 @@ TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
       {"memo table refused after the memo field", {{"M", 'M', 0, 0}, {"B", 'N', 20, 0}}, xb::XB_INVALID_FIELD_LEN},
       {"N 5.5 accepted", {{"A", 'N', 5, 5}}, 0},
       {"C 254, C -3 decimals accepted", {{"A", 'C', 254, -3}}, 0},
-      {"odd names accepted", {{"", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}}, 0},
+      {"odd names accepted", {{"", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}, {"a b-c.$x", 'C', 1, 0}}, 0},
+      {"the same name twice", {{"A B-C.$", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"names that differ in letter case", {{"g", 'C', 1, 0}, {"G", 'N', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"names equal in their stored 10 characters",
+       {{"VERYLONGFIELDNAME123", 'C', 1, 0}, {"VERYLONGFIELDNAME456", 'C', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"two empty names", {{"", 'C', 1, 0}, {"", 'L', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"letters above ASCII keep their case", {{"\x84", 'C', 1, 0}, {"\x8E", 'C', 1, 0}}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -189,15 +195,30 @@ TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
   }
 }
 
+namespace {
+
+// `count` fields like `model`, each with a name of its own (F1, F2, ...),
+// which `names` keeps.
+std::vector<FieldSpec> distinctFields(std::size_t count, FieldSpec model, std::vector<std::string>& names) {
+  names.clear();
+  for (std::size_t i = 1; i <= count; ++i) names.push_back("F" + std::to_string(i));
+  std::vector<FieldSpec> fields;
+  for (const std::string& name : names) fields.push_back({name.c_str(), model.type, model.length, model.decimals});
+  return fields;
+}
+
+} // namespace
+
 TEST(CreateTable, RefusesTablesTheHeaderCannotDescribe) {
   TempDir dir;
-  std::vector<FieldSpec> many(2047, FieldSpec{"N", 'N', 1, 0});
+  std::vector<std::string> names;
+  std::vector<FieldSpec> many = distinctFields(2047, FieldSpec{"", 'N', 1, 0}, names);
   EXPECT_EQ(createTable(dir.path(), "many", many), xb::XB_INVALID_FIELD_NO);
   many.pop_back();
   EXPECT_EQ(createTable(dir.path(), "most", many), 0);
   EXPECT_EQ(readFile(dir / "most.DBF").size(), 33u + 32u * 2046u);
 
-  const std::vector<FieldSpec> wide(259, FieldSpec{"C", 'C', 254, 0});  // 1 + 259 * 254 > 65535
+  const std::vector<FieldSpec> wide = distinctFields(259, FieldSpec{"", 'C', 254, 0}, names);  // 1 + 259 * 254 > 65535
   EXPECT_EQ(createTable(dir.path(), "wide", wide), xb::XB_INVALID_FIELD_LEN);
   EXPECT_FALSE(exists(dir / "wide.DBF"));
 }

@@ -38,8 +38,8 @@ constexpr int IDNO = 7;
 
 // Texts are code page 1252 bytes; a '\n' breaks the line. Returns the button
 // chosen, 0 when no box could be shown. Without a graphical back end the box
-// goes to standard error: the caption on one line, then the text, and the
-// answer is IDOK.
+// goes to standard error in the encoding of the C locale (UTF-8 under a UTF-8
+// locale): the caption on one line, then the text, and the answer is IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 namespace win32 {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cp1252.h"
+
 namespace win32 {
 namespace {
 std::atomic<MessageBoxBackend> installed{nullptr};
@@ -14,11 +16,12 @@ MessageBoxBackend setMessageBoxBackend(MessageBoxBackend backend) { return insta
 
 int messageBoxToStandardError(HWND, LPCSTR text, LPCSTR caption, UINT) {
     // Standard output carries the program's own diagnostic lines; the box
-    // must not mix into them.
-    std::fputs(caption ? caption : "Error", stderr);
+    // must not mix into them. Its code page 1252 goes out in the terminal's
+    // encoding, so that its letters read as they would in the box.
+    std::fputs(detail::cp1252ToLocale(caption ? caption : "Error").c_str(), stderr);
     std::fputc('\n', stderr);
     if (text && *text) {
-        std::fputs(text, stderr);
+        std::fputs(detail::cp1252ToLocale(text).c_str(), stderr);
         if (text[std::strlen(text) - 1] != '\n') std::fputc('\n', stderr);
     }
     std::fflush(stderr);

@@ -14,7 +14,7 @@
 #include <win32/user32.h>
 
 #include "backend.h"
-#include "cp1252.h"
+#include "../base/cp1252.h"
 #include "window.h"
 #include "window_pos.h"
 

@@ -4,7 +4,7 @@
 
 #include <win32/gdi32.h>
 
-#include "cp1252.h"
+#include "../base/cp1252.h"
 #include "gdi.h"
 
 using namespace win32::detail;

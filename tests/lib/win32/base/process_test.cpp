@@ -1,5 +1,6 @@
 // Process handles and the end of the own process, directory creation, the
 // process-end hooks and the standard-error message box.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +138,27 @@ TEST(MessageBox, StandardErrorFormAndBackEnd) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxA(nullptr, "t", "c", MB_OK), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "c\nt\n");
+    win32::setMessageBoxBackend(before);
+}
+
+// The box's code page 1252 reaches standard error in the encoding of the C
+// locale, so that its letters read as they would in the box.
+TEST(MessageBox, StandardErrorFormWritesTheLocalesEncoding) {
+    win32::MessageBoxBackend before = win32::setMessageBoxBackend(nullptr);
+    const struct {
+        const char* locale;
+        std::string written;
+    } cases[] = {
+        {"C.UTF-8", "Ausnahme \xE2\x80\x9E\nDatei ge\xC3\xB6" "ffnet \xE2\x82\xAC\n"},
+        {"C", "Ausnahme ?\nDatei ge?ffnet ?\n"},   // ASCII: what it lacks becomes "?"
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << c.locale;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageBoxA(nullptr, "Datei ge\xF6" "ffnet \x80", "Ausnahme \x84", MB_OK), IDOK);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.written) << c.locale;
+    }
+    std::setlocale(LC_CTYPE, "C");
     win32::setMessageBoxBackend(before);
 }
 

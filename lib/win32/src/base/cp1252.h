@@ -13,4 +13,9 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // UTF-8 text of `length` CP1252 bytes (a negative length reads up to the NUL).
 std::string cp1252ToUtf8(const char* text, std::ptrdiff_t length = -1);
 
+// The CP1252 text (up to its NUL) in the character encoding of the C
+// locale's LC_CTYPE, the encoding a terminal of the user's locale shows:
+// UTF-8 under a UTF-8 locale. A character the encoding lacks becomes '?'.
+std::string cp1252ToLocale(const char* text);
+
 } // namespace win32::detail

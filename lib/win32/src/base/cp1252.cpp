@@ -1,6 +1,8 @@
 #include "cp1252.h"
 
+#include <climits>
 #include <cstring>
+#include <cwchar>
 
 namespace win32::detail {
 
@@ -40,6 +42,24 @@ std::string cp1252ToUtf8(const char* text, std::ptrdiff_t length) {
     std::size_t n = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(text[i])));
+    return out;
+}
+
+std::string cp1252ToLocale(const char* text) {
+    std::string out;
+    if (!text) return out;
+    std::mbstate_t state{};
+    char encoded[MB_LEN_MAX];
+    for (; *text; ++text) {
+        const auto c = static_cast<wchar_t>(cp1252ToUnicode(static_cast<unsigned char>(*text)));
+        const std::size_t n = std::wcrtomb(encoded, c, &state);
+        if (n == static_cast<std::size_t>(-1)) {
+            out += '?';
+            state = std::mbstate_t{};
+        } else {
+            out.append(encoded, n);
+        }
+    }
     return out;
 }
 
