@@ -121,7 +121,7 @@ std::string listedTableName(const std::string& name) {
 }
 
 std::string tableFilePath(const std::string& fileName) {
-    return win32::resolvePath(win32::pathInDirectory(dataPath, fileName));
+    return win32::resolveTablePath(win32::pathInDirectory(dataPath, fileName));
 }
 
 void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {

@@ -14,7 +14,7 @@ bool hasTableSuffix(const std::string& name);
 std::string listedTableName(const std::string& name);
 // Where the program looks for a table file: in dataPath (the current
 // directory when it is empty) unless the name has a path separator, and
-// without regard to letter case.
+// without regard to letter case, by the rule the table library follows.
 std::string tableFilePath(const std::string& fileName);
 
 // Creates the table of the schema columns under the dialog's table name and

@@ -210,5 +210,30 @@ TEST_F(TableFilesTest, WithoutACatalogOnlyTheDialogsListChanges) {
     EXPECT_EQ(catalogItems[0], before);
 }
 
+// Two spellings of one table on disk: the question, the create and the
+// read-back all take the file the library writes.
+TEST_F(TableFilesTest, OfTwoSpellingsOnDiskTheChecksAndTheCreateTakeTheSameFile) {
+    const std::string other = "not a table";
+    std::ofstream(path("twin.dbf")) << other;
+    std::ofstream(path("twin.DBF")) << other;
+    Structure* d = structureFor(screen, kundenFields, "twin");
+    EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
+    EXPECT_EQ(bytes(path("twin.dbf")), other);
+    EXPECT_NE(bytes(path("twin.DBF")), other);
+    readTableFields("twin");
+    EXPECT_EQ(schema().size(), 3u);
+
+    // Without the library's spelling, the one the checks ask for comes next.
+    std::filesystem::remove(path("twin.DBF"));
+    std::ofstream(path("twin.Dbf")) << other;
+    d = structureFor(screen, kundenFields, "twin");
+    EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
+    EXPECT_NE(bytes(path("twin.dbf")), other);
+    EXPECT_EQ(bytes(path("twin.Dbf")), other);
+    EXPECT_FALSE(std::filesystem::exists(path("twin.DBF")));
+    readTableFields("twin");
+    EXPECT_EQ(schema().size(), 3u);
+}
+
 } // namespace
 } // namespace vintor::test
