@@ -10,6 +10,7 @@
 #include <string>
 
 #include <tui/tv.h>
+#include <win32/file_names.h>
 
 #include "compiler/jit_demonstration.h"
 #include "compiler/source_parser.h"
@@ -35,7 +36,8 @@ void showErrorBox(const std::string& text) {
 }
 
 void loadSource(SourceParser& parser) {
-    parser.input.open(currentSourceFile);
+    // The name as typed on the screen; the file system spells it in UTF-8.
+    parser.input.open(win32::fileSystemName(currentSourceFile));
     if (!parser.input.is_open())
         throw VN_Exception(getMessage(msgSourceNotOpened), sourceLine, sourceColumn);
     std::string text{std::istreambuf_iterator<char>(parser.input), std::istreambuf_iterator<char>()};

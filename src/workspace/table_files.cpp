@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <win32/file_names.h>
 #include <win32/path.h>
 #include <xbase/xbase.h>
 
@@ -139,7 +140,7 @@ std::string listedTableName(const std::string& name) {
 }
 
 std::string tableFilePath(const std::string& fileName) {
-    return win32::resolvePath(win32::pathInDirectory(dataPath, fileName));
+    return win32::resolveTablePath(win32::pathInDirectory(dataPath, win32::fileSystemName(fileName)));
 }
 
 void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {
@@ -167,7 +168,8 @@ void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {
     }
     currentTable = new xb::xbDbf4(xbaseContext);
 
-    const xb::xbInt16 rc = currentTable->CreateTable(xb::xbString(tableFileName), xb::xbString(tableFileName),
+    const xb::xbInt16 rc = currentTable->CreateTable(xb::xbString(win32::fileSystemName(tableFileName)),
+                                                     xb::xbString(tableFileName),
                                                      records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER);
     // A refused schema is a warning: the dialog stays open for the correction.
     if (static_cast<std::uint16_t>(rc) != 0)
@@ -193,7 +195,7 @@ void readTableFields(const std::string& text) {
     else
         currentTable->Close();
 
-    currentTable->Open(xb::xbString(fileName), xb::xbString(fileName));
+    currentTable->Open(xb::xbString(win32::fileSystemName(fileName)), xb::xbString(fileName));
 
     const xb::xbInt32 count = currentTable->GetFieldCnt();
     for (xb::xbInt32 i = 0; i < count; ++i) {

@@ -13,8 +13,9 @@ bool hasTableSuffix(const std::string& name);
 // The name without its table suffix, as the catalog lists it.
 std::string listedTableName(const std::string& name);
 // Where the program looks for a table file: in dataPath (the current
-// directory when it is empty) unless the name has a path separator, and
-// without regard to letter case.
+// directory when it is empty) unless the name has a path separator, under
+// the name's file-system spelling (the screen's code page turned into UTF-8)
+// and without regard to letter case, by the rule the table library follows.
 std::string tableFilePath(const std::string& fileName);
 
 // True when two field names are one name in a table file, which keeps the

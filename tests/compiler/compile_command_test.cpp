@@ -176,5 +176,27 @@ TEST_F(CompileCommandTest, TheCurrentEditorIsSavedBeforeTheParse) {
     EXPECT_EQ(vintor::currentEditor, nullptr);
 }
 
+TEST_F(CompileCommandTest, ASourceNameFromTheScreenIsSavedAndReadAsItsUtf8File) {
+    // ü is 0x81 in the name as typed and C3 BC in the file's name.
+    vintor::currentSourceFile = "B\x81" "cher.prg";
+    scratch.write("B\xC3\xBC" "cher.prg", "namespace dbase module old;");
+    auto* window = new vintor::ConsoleApplication::MyMemoEditor(TRect(23, 1, 72, 21), "B\x81" "cher.prg");
+    TProgram::deskTop->insert(window);
+    vintor::currentEditor = window;
+    TFileEditor* editor = window->editor;
+    editor->setSelect(0, editor->bufLength(), False);
+    const std::string shown = "namespace dbase module neu;";
+    editor->insertText(shown.data(), static_cast<uint>(shown.size()), False);
+    restartRecorder();
+
+    std::vector<Box> boxes = compile();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, "==> neu");
+    EXPECT_EQ(boxes[2].text, ok(1));
+    EXPECT_EQ(scratch.read("B\xC3\xBC" "cher.prg"), shown);
+    EXPECT_FALSE(fs::exists("B\x81" "cher.prg"));
+    TObject::destroy(window);
+}
+
 } // namespace
 } // namespace compiler_test

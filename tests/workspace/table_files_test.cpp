@@ -257,5 +257,51 @@ TEST_F(TableFilesTest, WithoutACatalogOnlyTheDialogsListChanges) {
     EXPECT_EQ(catalogItems[0], before);
 }
 
+// The table name as typed (code page 437) names a UTF-8 file; the catalog
+// lists the typed name, and the read-back finds the file again.
+TEST_F(TableFilesTest, ATableNameFromTheScreenIsAUtf8FileName) {
+    openCatalog();
+    Structure* d = structureFor(screen, kundenFields, "Stra\xE1" "e");
+    EXPECT_TRUE(create(d).empty());
+    EXPECT_TRUE(std::filesystem::exists(path("Stra\xC3\x9F" "e.DBF")));
+    EXPECT_FALSE(std::filesystem::exists(path("Stra\xE1" "e.DBF")));
+    EXPECT_EQ(items(catalogLists[0]), std::vector<std::string>{"Stra\xE1" "e"});
+
+    readTableFields("Stra\xE1" "e");
+    EXPECT_EQ(schema().size(), 3u);
+    auto* modify = frontWindow<Structure>();
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(inputText(modify->fileNameInput), "Stra\xE1" "e.dbf");
+
+    // Asked again under the screen's name, the question finds that file.
+    d = structureFor(screen, kundenFields, "stra\xE1" "e");
+    EXPECT_EQ(create(d, {cmNo}), std::vector<std::string>{messageText(89)});
+}
+
+// Two spellings of one table on disk: the question, the create and the
+// read-back all take the file the library writes.
+TEST_F(TableFilesTest, OfTwoSpellingsOnDiskTheChecksAndTheCreateTakeTheSameFile) {
+    const std::string other = "not a table";
+    std::ofstream(path("twin.dbf")) << other;
+    std::ofstream(path("twin.DBF")) << other;
+    Structure* d = structureFor(screen, kundenFields, "twin");
+    EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
+    EXPECT_EQ(bytes(path("twin.dbf")), other);
+    EXPECT_NE(bytes(path("twin.DBF")), other);
+    readTableFields("twin");
+    EXPECT_EQ(schema().size(), 3u);
+
+    // Without the library's spelling, the one the checks ask for comes next.
+    std::filesystem::remove(path("twin.DBF"));
+    std::ofstream(path("twin.Dbf")) << other;
+    d = structureFor(screen, kundenFields, "twin");
+    EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
+    EXPECT_NE(bytes(path("twin.dbf")), other);
+    EXPECT_EQ(bytes(path("twin.Dbf")), other);
+    EXPECT_FALSE(std::filesystem::exists(path("twin.DBF")));
+    readTableFields("twin");
+    EXPECT_EQ(schema().size(), 3u);
+}
+
 } // namespace
 } // namespace vintor::test

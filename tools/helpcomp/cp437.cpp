@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tui/cp437.h"
+#include "win32/cp437.h"
 
 namespace helpcomp {
 namespace {
@@ -43,7 +43,7 @@ bool utf8ToCp437(std::string_view in, std::string& out, std::string& error) {
             out += char(cp);
             continue;
         }
-        const int byte = unicodeToCp437(cp);
+        const int byte = win32::unicodeToCp437(cp);
         if (byte < 0) {
             char buf[80];
             if (cp == '\t')

@@ -2,6 +2,7 @@
 #include "tui/editor.h"
 #include "tui/frame.h"
 #include "tui/scrollbar.h"
+#include "win32/file_names.h"
 
 const char* const TEditWindow::untitled = "Untitled";
 
@@ -27,7 +28,9 @@ TEditWindow::TEditWindow(const TRect& bounds, const char* fileName, int aNumber)
 }
 
 const char* TEditWindow::getTitle(short) {
-    return !editor || editor->fileName[0] == 0 ? untitled : editor->fileName;
+    if (!editor || editor->fileName[0] == 0) return untitled;
+    shownTitle = win32::screenName(editor->fileName);
+    return shownTitle.c_str();
 }
 
 void TEditWindow::handleEvent(TEvent& event) {

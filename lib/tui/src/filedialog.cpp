@@ -19,6 +19,7 @@
 #include "tui/scrollbar.h"
 #include "tui/streams.h"
 #include "tui/util.h"
+#include "win32/file_names.h"
 
 // ---------------------------------------------------------------- paths
 
@@ -183,9 +184,20 @@ void TFileInputLine::handleEvent(TEvent& event) {
             if (dialog != nullptr)
                 text += dialog->wildCard;
         }
-        copyOut(data, text, size_t(maxLen) + 1);
+        showName(text);
         drawView();
     }
+}
+
+void TFileInputLine::showName(const std::string& path) {
+    realName = path;
+    shownText = win32::screenName(path);
+    copyOut(data, shownText, size_t(maxLen) + 1);
+}
+
+std::string TFileInputLine::fileSystemText() const {
+    const std::string text(data, strnlen(data, size_t(maxLen)));
+    return text == shownText ? realName : win32::fileSystemName(text);
 }
 
 // ---------------------------------------------------------------- list
@@ -211,7 +223,7 @@ void TFileList::selectItem(short item) {
 
 void TFileList::getText(char* dest, short item, short maxChars) {
     const TSearchRec* rec = static_cast<const TSearchRec*>(items != nullptr ? items->at(item) : nullptr);
-    std::string text = rec != nullptr ? rec->name : "";
+    std::string text = rec != nullptr ? win32::screenName(rec->name) : "";
     if (rec != nullptr && (rec->attr & FA_DIREC))
         text += "/";
     copyOut(dest, text, size_t(std::max<short>(maxChars, 0)) + 1);
@@ -283,8 +295,8 @@ void TFileInfoPane::draw() {
 
     std::string path;
     if (const TFileDialog* dialog = dynamic_cast<const TFileDialog*>(owner)) {
-        path = dialog->directory != nullptr ? dialog->directory : "";
-        path += dialog->wildCard;
+        path = win32::screenName(dialog->directory != nullptr ? dialog->directory : "");
+        path += win32::screenName(dialog->wildCard);
     }
     b.moveChar(0, ' ', color, ushort(size.x));
     b.moveStr(1, path.c_str(), color);
@@ -295,7 +307,8 @@ void TFileInfoPane::draw() {
     b.moveChar(0, ' ', color, ushort(size.x));
     const int dateCol = std::max(size.x - 22, 25);
     const int sizeCol = dateCol - 11;
-    std::string shownName(file_block.name, strnlen(file_block.name, sizeof(file_block.name)));
+    std::string shownName =
+        win32::screenName(std::string_view(file_block.name, strnlen(file_block.name, sizeof(file_block.name))));
     if (int(shownName.size()) > sizeCol - 2)
         shownName.resize(size_t(std::max(sizeCol - 2, 0)));
     b.moveStr(1, shownName.c_str(), color);
@@ -359,10 +372,11 @@ TFileDialog::TFileDialog(const char* aWildCard, const char* aTitle, const char* 
     : TDialog(TRect(0, 0, 49 + extraWidth(), 19 + extraHeight()), aTitle) {
     const int dx = extraWidth(), dy = extraHeight();
     options |= ofCentered;
-    strnzcpy(wildCard, aWildCard != nullptr ? aWildCard : "", sizeof(wildCard));
+    const char* shownWildCard = aWildCard != nullptr ? aWildCard : "";
+    strnzcpy(wildCard, win32::fileSystemName(shownWildCard).c_str(), sizeof(wildCard));
 
     fileName = new TFileInputLine(TRect(3, 3, 31 + dx, 4), MAXPATH);
-    strnzcpy(fileName->data, wildCard, size_t(fileName->maxLen) + 1);
+    strnzcpy(fileName->data, shownWildCard, size_t(fileName->maxLen) + 1);
     insert(fileName);
     insert(new TLabel(TRect(2, 2, 3 + cstrlen(inputName), 3), inputName, fileName));
     insert(new THistory(TRect(31 + dx, 3, 34 + dx, 4), fileName, histId));
@@ -428,7 +442,11 @@ void TFileDialog::getData(void* rec) {
 void TFileDialog::setData(void* rec) {
     TDialog::setData(rec);
     const char* text = static_cast<const char*>(rec);
-    if (*text != '\0' && isWild(std::string(text, strnlen(text, MAXPATH)))) {
+    const std::string name(text, strnlen(text, MAXPATH));
+    // The input shows the name in the screen's code page and keeps it as given.
+    fileName->showName(name);
+    fileName->selectAll(True);
+    if (!name.empty() && isWild(name)) {
         valid(cmFileInit);
         fileName->select();
     }
@@ -446,7 +464,7 @@ void TFileDialog::readDirectory() {
 
 void TFileDialog::getFileName(char* s) {
     const std::string dir = directory != nullptr ? directory : currentDir();
-    std::string buf = fexpand(trim(std::string(fileName->data, strnlen(fileName->data, size_t(fileName->maxLen)))), dir);
+    std::string buf = fexpand(trim(fileName->fileSystemText()), dir);
     if (!isDir(buf)) {
         std::string path, file, stem, ext, wStem, wExt;
         splitPath(buf, path, file);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 #include "tui/editor.h"
+#include "win32/file_names.h"
 
 const char* const TFileEditor::backupExt = ".bak";
 
@@ -47,6 +48,12 @@ bool expandName(const char* name, char (&out)[TFileEditor::maxPath]) {
     return true;
 }
 
+// The path the editor opens for a name as the screen holds it: the name in
+// the file system's spelling, made absolute. False when it does not fit.
+bool pathOfName(const char* name, char (&out)[TFileEditor::maxPath]) {
+    return expandName(win32::fileSystemName(name).c_str(), out);
+}
+
 // The file's name with backupExt in place of its extension. A name's leading
 // dot (a hidden file) does not start an extension.
 std::string backupName(const std::string& file) {
@@ -64,8 +71,8 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
     : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator, 0) {
     fileName[0] = 0;
     if (aFileName && *aFileName) {
-        if (!expandName(aFileName, fileName)) {
-            std::snprintf(fileName, sizeof fileName, "%s", aFileName);
+        if (!pathOfName(aFileName, fileName)) {
+            std::snprintf(fileName, sizeof fileName, "%s", win32::fileSystemName(aFileName).c_str());
             editorDialog(edReadError, fileName);
             isValid = False;
         } else {

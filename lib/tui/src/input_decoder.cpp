@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tui/cp437.h"
+#include "win32/cp437.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ InputDecoder::Result InputDecoder::parseText(std::size_t at, bool expired) {
         cp = (cp << 6) | (uchar(buf_[at + k]) & 0x3F);
     r.length = length;
     const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    const int b = overlong ? -1 : unicodeToCp437(cp);
+    const int b = overlong ? -1 : win32::unicodeToCp437(cp);
     if (b < 0)
         return r;
     return key(character(uchar(b)));

@@ -5,6 +5,7 @@
 #include "tui/filedialog.h"
 #include "tui/msgbox.h"
 #include "tui/program.h"
+#include "win32/file_names.h"
 
 static_assert(TFileEditor::maxPath >= MAXPATH, "the file dialog writes MAXPATH bytes into the file name");
 
@@ -31,6 +32,9 @@ ushort replacePrompt(const TPoint& cursor) {
     return messageBoxRect(r, "Replace this occurrence?", mfYesNoCancel | mfInformation);
 }
 
+// A file's path as the boxes show it.
+std::string shown(const char* path) { return win32::screenName(path); }
+
 }  // namespace
 
 ushort stdEditorDialog(int dialog, ...) {
@@ -42,16 +46,17 @@ ushort stdEditorDialog(int dialog, ...) {
         result = messageBox("Not enough memory for this operation.", mfError | mfOKButton);
         break;
     case edReadError:
-        result = messageBox(mfError | mfOKButton, "Error reading file %s.", va_arg(arg, char*));
+        result = messageBox(mfError | mfOKButton, "Error reading file %s.", shown(va_arg(arg, char*)).c_str());
         break;
     case edWriteError:
-        result = messageBox(mfError | mfOKButton, "Error writing file %s.", va_arg(arg, char*));
+        result = messageBox(mfError | mfOKButton, "Error writing file %s.", shown(va_arg(arg, char*)).c_str());
         break;
     case edCreateError:
-        result = messageBox(mfError | mfOKButton, "Error creating file %s.", va_arg(arg, char*));
+        result = messageBox(mfError | mfOKButton, "Error creating file %s.", shown(va_arg(arg, char*)).c_str());
         break;
     case edSaveModify:
-        result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?", va_arg(arg, char*));
+        result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?",
+                            shown(va_arg(arg, char*)).c_str());
         break;
     case edSaveUntitled:
         result = messageBox("Save untitled file?", mfInformation | mfYesNoCancel);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "tui/cp437.h"
+#include "win32/cp437.h"
 #include "terminal_curses.h"
 
 namespace {
@@ -124,7 +124,7 @@ void TerminalOutput::attribute(TColorAttr a) {
 }
 
 void TerminalOutput::glyph(uchar ch) {
-    appendUtf8(out_, cp437ToUnicode[ch]);
+    appendUtf8(out_, win32::cp437ToUnicode[ch]);
     // After the last column the cursor waits to wrap: its place is unknown.
     atX_ = atX_ + 1 >= columns_ ? -1 : atX_ + 1;
 }

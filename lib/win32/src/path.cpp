@@ -35,24 +35,46 @@ std::string withUpperExtension(std::string_view name) {
   return s;
 }
 
-// The entry of `directory` that stands for `component`, if any.
-std::optional<std::string> findEntry(const std::string& directory, std::string_view component) {
+// The entry of `directory` that stands for `component`, if any: of the
+// entries equal to it ignoring ASCII case, the one of the lowest rank, ties
+// going to the lowest in byte order.
+template <class Rank>
+std::optional<std::string> findEntry(const std::string& directory, std::string_view component, Rank rank) {
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (!dir) return std::nullopt;
-  const std::string preferred = withUpperExtension(component);
   std::optional<std::string> best;
-  int bestRank = 3;
+  int bestRank = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view candidate(entry->d_name);
     if (!equalIgnoringAsciiCase(candidate, component)) continue;
-    const int rank = candidate == component ? 0 : candidate == preferred ? 1 : 2;
-    if (!best || rank < bestRank || (rank == bestRank && candidate < *best)) {
+    const int r = rank(candidate);
+    if (!best || r < bestRank || (r == bestRank && candidate < *best)) {
       best = std::string(candidate);
-      bestRank = rank;
+      bestRank = r;
     }
   }
   ::closedir(dir);
   return best;
+}
+
+std::optional<std::string> findEntry(const std::string& directory, std::string_view component) {
+  const std::string preferred = withUpperExtension(component);
+  return findEntry(directory, component, [&](std::string_view candidate) {
+    return candidate == component ? 0 : candidate == preferred ? 1 : 2;
+  });
+}
+
+// Longer than four characters and ending in ".dbf" in any letter case: the
+// table library adds no suffix of its own to such a name.
+bool hasTableSuffix(std::string_view name) {
+  return name.size() > 4 && equalIgnoringAsciiCase(name.substr(name.size() - 4), ".dbf");
+}
+
+std::string toSlashes(std::string_view path) {
+  std::string s(path);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
 }
 
 } // namespace
@@ -70,9 +92,7 @@ std::string pathInDirectory(std::string_view directory, std::string_view name) {
 }
 
 std::string resolvePath(std::string_view path) {
-  std::string given(path);
-  for (char& c : given)
-    if (c == '\\') c = '/';
+  const std::string given = toSlashes(path);
   if (given.empty() || exists(given)) return given;
 
   std::string resolved;
@@ -99,6 +119,22 @@ std::string resolvePath(std::string_view path) {
     pos = end + 1;
   }
   return resolved;
+}
+
+std::string resolveTablePath(std::string_view path) {
+  const std::string given = toSlashes(path);
+  const std::size_t slash = given.rfind('/');
+  const std::string_view name = std::string_view(given).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (!hasTableSuffix(name)) return resolvePath(given);
+
+  const std::string directory = resolvePath(given.substr(0, given.size() - name.size()));
+  const std::string_view stem = name.substr(0, name.size() - 4);
+  const std::string written = std::string(stem) + ".DBF";
+  const std::string checked = std::string(stem) + ".dbf";
+  const auto entry = findEntry(directory, name, [&](std::string_view candidate) {
+    return candidate == written ? 0 : candidate == name ? 1 : candidate == checked ? 2 : 3;
+  });
+  return directory + (entry ? *entry : std::string(name));
 }
 
 } // namespace win32

@@ -16,7 +16,7 @@ xbDbf::xbDbf(xbXBase* x) : xbase_(x) { Reset(); }
 xbDbf::~xbDbf() { Close(); }
 
 std::string xbDbf::PlacePath(const std::string& name) const {
-  return win32::resolvePath(win32::pathInDirectory(dataDirectory_, name));
+  return win32::resolveTablePath(win32::pathInDirectory(dataDirectory_, name));
 }
 
 xbInt16 xbDbf::Register(const xbString& sAlias) {

@@ -1,3 +1,5 @@
+# File names: the resolver and the code page conversion, on their own.
 vintor_add_gtest(win32_path_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/path/path_test.cpp
-  LIBS win32)
+          ${CMAKE_CURRENT_LIST_DIR}/path/file_names_test.cpp
+  LIBS win32_path)

@@ -217,6 +217,8 @@ public:
     static constexpr int maxPath = 4096;
     static const char* const backupExt;   // ".bak"
 
+    // aFileName as the screen holds it (code page 437); fileName becomes its
+    // absolute path in the file system's spelling.
     TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                 TIndicator* aIndicator, const char* aFileName);
 
@@ -232,12 +234,16 @@ public:
     Boolean loadFile();
     // saveFile(), or saveAs() when the editor has no file name.
     Boolean save();
-    // Asks edSaveAs for a name, then saves under it.
+    // Asks edSaveAs for a name, then saves under it. The dialog writes the new
+    // path into fileName in the file system's spelling, as the file dialog's
+    // getData gives it.
     Boolean saveAs();
     // Writes the text. With efBackupFiles the existing file is first renamed
     // to its backup (its name with ".bak" in place of its extension).
     Boolean saveFile();
 
+    // The file's path as the file system spells it (UTF-8); what is shown of
+    // it goes through win32::screenName.
     char fileName[maxPath];
 };
 
@@ -274,4 +280,7 @@ public:
     TFileEditor* editor = nullptr;
 
     static const char* const untitled;   // "Untitled"
+
+private:
+    std::string shownTitle;   // the editor's path as the screen shows it
 };

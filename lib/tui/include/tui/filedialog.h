@@ -5,7 +5,12 @@
 // and the buttons the options ask for. Run it with execView; it returns the
 // command that ended it (cmFileOpen, cmFileReplace, cmFileClear, cmOK after a
 // double click on a file, cmCancel). Paths use "/"; a directory ends in "/".
+// Paths, the wildcard and the entries' names are kept as the file system
+// spells them (UTF-8); the screen shows them in its code page, with a stand-in
+// for characters it lacks (win32/file_names.h), and a typed name is converted
+// back when it is used.
 #include <climits>
+#include <string>
 #include "tui/collection.h"
 #include "tui/dialog.h"
 #include "tui/inputline.h"
@@ -24,7 +29,7 @@ struct TSearchRec {
     uchar attr;
     long time;   // seconds since the epoch
     long size;
-    char name[NAME_MAX + 1];
+    char name[NAME_MAX + 1];   // as the file system spells it
 };
 
 // Directory entries in the list's order: files, then directories, ".." last;
@@ -50,8 +55,18 @@ public:
     TFileInputLine(const TRect& bounds, int limit);
     void handleEvent(TEvent& event) override;
 
+    // Shows a name given as the file system spells it, and keeps it.
+    void showName(const std::string& path);
+    // The input as the file system spells it: the name showName kept while
+    // the text still reads as it showed it (a name with characters the
+    // screen lacks cannot be typed back), else the text converted.
+    std::string fileSystemText() const;
+
     const char* streamableName() const override { return name; }
     static const char* const name;
+
+private:
+    std::string shownText, realName;
 };
 
 class TFileList : public TListBox {
@@ -104,7 +119,7 @@ public:
 
     ushort dataSize() override;
     void getData(void* rec) override;   // the full file name, MAXPATH bytes
-    void setData(void* rec) override;
+    void setData(void* rec) override;   // a file name as getData gives it
     // The input as a full path: relative names are taken in directory, a name
     // without extension gets the wildcard's.
     void getFileName(char* s);
@@ -119,8 +134,8 @@ public:
 
     TFileInputLine* fileName = nullptr;
     TFileList* fileList = nullptr;
-    char wildCard[MAXPATH];
-    const char* directory = nullptr;   // owned, ends in "/"
+    char wildCard[MAXPATH];            // as the file system spells it
+    const char* directory = nullptr;   // owned, ends in "/"; likewise
 
     static const char* filesText;
     static const char* openText;

@@ -25,4 +25,17 @@ std::string pathInDirectory(std::string_view directory, std::string_view name);
 // without any match is kept as given, so a missing file stays missing.
 std::string resolvePath(std::string_view path);
 
+// The one file that a table file name stands for, whichever spelling of it
+// the caller holds: the table library writes kunden.DBF for kunden, while
+// the program's checks ask for kunden.dbf, and a directory may hold both.
+// When the last component ends in ".dbf" in any letter case (and is longer
+// than that), the entries of its directory that match it ignoring ASCII case
+// are taken in this order: the spelling the library writes (the suffix as
+// ".DBF"), the exact spelling, the suffix as ".dbf", then the lowest in byte
+// order. So the existence checks, the question before replacing, the
+// read-back and the create all land on the same file. The directories on
+// the way, and a name without that suffix, resolve as resolvePath does; with
+// no match the name is kept as given.
+std::string resolveTablePath(std::string_view path);
+
 } // namespace win32

@@ -54,8 +54,9 @@ protected:
     unsigned char mdxFlag;
   };
 
-  // The path of a table or memo file name as the data directory places it,
-  // matched on disk without regard to letter case.
+  // The path of a table file name as the data directory places it, matched
+  // on disk without regard to letter case by the same rule as the program's
+  // own checks (kunden.DBF before kunden.dbf when both exist).
   std::string PlacePath(const std::string& name) const;
   xbInt16 Register(const xbString& sAlias);
   // Forgets the open table and takes the context's data directory afresh.

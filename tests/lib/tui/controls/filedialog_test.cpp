@@ -160,3 +160,56 @@ TEST_F(FileDialogTest, ABadDirectoryIsReportedAndTheDialogStays) {
     });
     EXPECT_EQ(run(), cmCancel);
 }
+
+// Names on disk are UTF-8; the dialog shows them in the screen's code page,
+// with a stand-in for what it lacks, and opens them under their real names.
+TEST_F(FileDialogTest, NamesShowInTheScreensCodePageAndOpenUnderTheirRealNames) {
+    const std::string names = root + "/namen";
+    const std::string euro = "\xE2\x82\xAC";
+    fs::create_directory(names);
+    // The last one is not UTF-8: the code page byte of ß, as an earlier build wrote it.
+    for (const std::string& f :
+         {std::string("B\xC3\xBC" "cher.prg"), "Preis" + euro + ".prg", std::string("Stra\xE1" "e.prg")})
+        std::ofstream(names + "/" + f) << "x";
+    fs::create_directory(names + "/" + euro + "uro");
+    TObject::destroy(dlg);
+    dlg = new TFileDialog((names + "/*.prg").c_str(), "Open a file", "~N~ame", fdOpenButton, 100);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"B\x81" "cher.prg", "Preis?.prg", "Stra?e.prg", "?uro/", "../"}));
+
+    // The information pane, once the dialog is on the desktop.
+    const auto pane = [&] { return dlg->makeGlobal(TPoint{1, 16}); };
+    screen.then([&] {
+        screen.key(kbTab);
+        for (int i = 0; i < 3; ++i)
+            screen.key(kbDown);   // "?uro/"
+    });
+    screen.then([&] {
+        EXPECT_EQ(input(), "?uro/*.prg");
+        EXPECT_EQ(screen.text(pane().x + 1, pane().y + 1, 5), "?uro ");
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        // Into the real directory; the pane shows it as the screen can.
+        EXPECT_EQ(std::string(dlg->directory), names + "/" + euro + "uro/");
+        EXPECT_EQ(shown(), std::vector<std::string>{"../"});
+        EXPECT_EQ(screen.text(pane().x + 1, pane().y, int(names.size()) + 11), names + "/?uro/*.prg");
+        screen.key(kbEnter);   // ".."
+    });
+    screen.then([&] {
+        EXPECT_EQ(std::string(dlg->directory), names + "/");
+        screen.key(kbDown);   // "Preis?.prg"
+    });
+    screen.then([&] {
+        EXPECT_EQ(input(), "Preis?.prg");
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(run(), cmFileOpen);
+    char name[MAXPATH];
+    dlg->getData(name);
+    EXPECT_EQ(std::string(name), names + "/Preis" + euro + ".prg");
+
+    // A typed name goes to the file system in UTF-8, the mask's extension added.
+    strnzcpy(dlg->fileName->data, "B\x81" "cher", size_t(dlg->fileName->maxLen) + 1);
+    dlg->getFileName(name);
+    EXPECT_EQ(std::string(name), names + "/B\xC3\xBC" "cher.prg");
+}

@@ -194,6 +194,33 @@ TEST_F(FileEditor, BackupNames) {
     EXPECT_FALSE(std::filesystem::exists(dir / "nob.bak"));
 }
 
+TEST_F(FileEditor, ANameInTheScreensCodePageOpensAndSavesItsUtf8File) {
+    // ü is 0x81 on the screen and C3 BC on disk.
+    writeFile(dir / "B\xC3\xBC" "cher.prg", "alt\n");
+    ASSERT_NE(open(dir / "B\x81" "cher.prg"), nullptr);
+    EXPECT_EQ(screen.text(1, 2, 3), "alt");
+    EXPECT_STREQ(ed()->fileName, (dir / "B\xC3\xBC" "cher.prg").c_str());
+    EXPECT_EQ(std::string(window->getTitle(0)), (dir / "B\x81" "cher.prg").string());
+    keys({'X'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(dir / "B\xC3\xBC" "cher.prg"), "Xalt\n");
+    EXPECT_EQ(readFile(dir / "B\xC3\xBC" "cher.bak"), "alt\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "B\x81" "cher.prg"));
+
+    // A working directory the screen cannot show: the title has a stand-in,
+    // the file goes where it belongs.
+    const auto euro = dir / "\xE2\x82\xAC" "uro";
+    std::filesystem::create_directory(euro);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(euro);
+    ASSERT_NE(open("neu.prg"), nullptr);
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(std::string(window->getTitle(0)), (dir / "?uro" / "neu.prg").string());
+    keys({'n'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(euro / "neu.prg"), "n");
+}
+
 TEST_F(FileEditor, RelativeNamesBecomeFullPaths) {
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir);

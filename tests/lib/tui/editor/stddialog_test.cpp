@@ -56,5 +56,40 @@ TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
     EXPECT_EQ(readFile(target), "text");
 }
 
+// The editor keeps its file's real path; the boxes and the file dialog show
+// it in the screen's code page, and a name typed there reaches the disk in UTF-8.
+TEST_F(StdDialogs, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
+    TEditor::editorDialog = stdEditorDialog;
+    char utf8[TFileEditor::maxPath] = "/tmp/B\xC3\xBC" "cher.prg";
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "Error reading file /tmp/B\x81" "cher.prg."));
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(TEditor::editorDialog(edReadError, utf8), cmOK);
+
+    openText("text");
+    const std::string typed = (dir / "B\x81" "cher.prg").string();
+    screen.then([&] {
+        screen.type(typed.c_str());
+        screen.key(kbEnter);
+    });
+    EXPECT_TRUE(ed()->saveAs());
+    const std::string real = (dir / "B\xC3\xBC" "cher.prg").string();
+    EXPECT_STREQ(ed()->fileName, real.c_str());
+    EXPECT_EQ(readFile(real), "text");
+    EXPECT_EQ(std::string(window->getTitle(0)), typed);
+
+    // A name the screen cannot show is offered with a stand-in and kept.
+    const std::string euro = (dir / "Preis\xE2\x82\xAC.prg").string();
+    strnzcpy(ed()->fileName, euro.c_str(), sizeof ed()->fileName);
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "/Preis?.prg "));   // the input shows the name's end
+        screen.key(kbEnter);
+    });
+    EXPECT_TRUE(ed()->saveAs());
+    EXPECT_STREQ(ed()->fileName, euro.c_str());
+    EXPECT_EQ(readFile(euro), "text");
+}
+
 }  // namespace
 }  // namespace edtest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/cp437.h"
+#include "win32/cp437.h"
 #include "input_decoder.h"
 
 namespace {
@@ -233,13 +233,13 @@ TEST(Cp437, UpperHalfMatchesTheSystemConverterAndRoundTrips) {
         char* outp = reinterpret_cast<char*>(&out);
         size_t inLeft = 1, outLeft = sizeof out;
         ASSERT_NE(iconv(cd, &inp, &inLeft, &outp, &outLeft), size_t(-1)) << b;
-        EXPECT_EQ(cp437ToUnicode[b], out) << "byte " << b;
+        EXPECT_EQ(win32::cp437ToUnicode[b], out) << "byte " << b;
         if (b >= 0x80) {
-            EXPECT_EQ(unicodeToCp437(out), b);
+            EXPECT_EQ(win32::unicodeToCp437(out), b);
         }
     }
     iconv_close(cd);
-    EXPECT_EQ(cp437ToUnicode[0x00], U' ');
-    EXPECT_EQ(cp437ToUnicode[0x7F], U'\x2302');
-    EXPECT_EQ(unicodeToCp437(U'a'), -1);
+    EXPECT_EQ(win32::cp437ToUnicode[0x00], U' ');
+    EXPECT_EQ(win32::cp437ToUnicode[0x7F], U'\x2302');
+    EXPECT_EQ(win32::unicodeToCp437(U'a'), -1);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "win32/path.h"
 
@@ -76,4 +77,58 @@ TEST(PathInDirectory, NamesWithoutAPathGoIntoTheDirectory) {
     EXPECT_EQ(win32::pathInDirectory(directory, name), expected) << directory << " + " << name;
   EXPECT_FALSE(win32::hasPathSeparator("kunden.dbf"));
   EXPECT_TRUE(win32::hasPathSeparator("a\\b"));
+}
+
+// A table file name and the spellings of it on disk: the one file that the
+// checks, the question, the read-back and the create all land on.
+TEST(ResolveTable, OneFilePerTableNameWhateverSpellingsTheDirectoryHolds) {
+  struct Case {
+    std::vector<const char*> onDisk;
+    const char* given;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // The library's spelling first, however the caller spells the suffix.
+      {{"twin.dbf", "twin.DBF"}, "twin.dbf", "twin.DBF"},
+      {{"twin.dbf", "twin.DBF"}, "twin.DBF", "twin.DBF"},
+      {{"twin.dbf", "twin.DBF", "twin.Dbf"}, "twin.Dbf", "twin.DBF"},
+      // Then the exact spelling.
+      {{"twin.dbf", "twin.Dbf"}, "twin.Dbf", "twin.Dbf"},
+      {{"Twin.DBF", "twin.dbf"}, "twin.dbf", "twin.dbf"},
+      // Then the suffix in lower case, so that the checks (kunden.dbf) and
+      // the create (kunden.DBF) still agree.
+      {{"twin.Dbf", "twin.dbf"}, "twin.DBF", "twin.dbf"},
+      {{"twin.Dbf", "twin.dbf"}, "twin.dbf", "twin.dbf"},
+      // Then any spelling, the lowest in byte order.
+      {{"Twin.dbf", "TWIN.DBF"}, "twin.dbf", "TWIN.DBF"},
+      {{"Twin.dbf", "TWIN.DBF"}, "twin.DBF", "TWIN.DBF"},
+      {{"twin.dBf"}, "twin.dbf", "twin.dBf"},
+      // Missing stays missing, spelt as given.
+      {{"other.DBF"}, "twin.dbf", "twin.dbf"},
+      {{}, "twin.DBF", "twin.DBF"},
+      // The directories on the way match in any case; the rule applies in them.
+      {{"Data/twin.dbf", "Data/twin.DBF"}, "data/twin.dbf", "Data/twin.DBF"},
+      {{"Data/twin.dbf"}, "DATA\\TWIN.DBF", "Data/twin.dbf"},
+      // Without the table suffix the ordinary rule holds: exact spelling first.
+      {{"twin", "TWIN"}, "twin", "twin"},
+      {{"notes.txt", "notes.TXT"}, "notes.txt", "notes.txt"},
+      {{".dbf", ".DBF"}, ".dbf", ".dbf"},
+      // Bytes above 0x7F compare exactly.
+      {{"Stra\xC3\x9F" "e.dbf", "STRA\xC3\x9F" "E.DBF"}, "stra\xC3\x9F" "e.dbf", "STRA\xC3\x9F" "E.DBF"},
+      {{"Stra\xC3\x9F" "e.DBF"}, "Stra\xC3\x9F" "e.dbf", "Stra\xC3\x9F" "e.DBF"},
+  };
+  const fs::path old = fs::current_path();
+  for (const Case& c : cases) {
+    std::string pattern = (fs::temp_directory_path() / "table-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    fs::current_path(pattern);
+    for (const char* f : c.onDisk) {
+      fs::create_directories(fs::path(f).parent_path().empty() ? "." : fs::path(f).parent_path());
+      std::ofstream(f).put('x');
+    }
+    EXPECT_EQ(win32::resolveTablePath(c.given), c.expected) << c.given << " among " << c.onDisk.size();
+    EXPECT_EQ(win32::resolveTablePath(pattern + "/" + c.given), pattern + "/" + c.expected) << c.given;
+    fs::current_path(old);
+    fs::remove_all(pattern);
+  }
 }

@@ -1,4 +1,7 @@
-#include "tui/cp437.h"
+// Code page 437 and its glyphs.
+#include "win32/cp437.h"
+
+namespace win32 {
 
 const char32_t cp437ToUnicode[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -36,11 +39,12 @@ const char32_t cp437ToUnicode[256] = {
 };
 
 int unicodeToCp437(char32_t codePoint) {
-    if (codePoint < 0x80)
-        return -1;
-    // Typing is rare; a scan of the upper half is cheap enough.
-    for (int b = 0x80; b < 0x100; ++b)
-        if (cp437ToUnicode[b] == codePoint)
-            return b;
-    return -1;
+  if (codePoint < 0x80) return -1;
+  // Keys and file names come a few characters at a time: a scan of the upper
+  // half is cheap enough.
+  for (int b = 0x80; b < 0x100; ++b)
+    if (cp437ToUnicode[b] == codePoint) return b;
+  return -1;
 }
+
+} // namespace win32
