@@ -135,6 +135,11 @@ void THeadless::command(ushort cmd, void* infoPtr) {
     drv.post(e);
 }
 
+void THeadless::paste(const std::string& text) {
+    drv.pastes.push_back(text);
+    command(cmPasteText, &drv.pastes.back());
+}
+
 void THeadless::resize(int width, int height) {
     drv.pendingSizes.push_back(TPoint{width, height});
     command(cmScreenChanged);

@@ -50,6 +50,15 @@ ushort stdEditorDialog(int dialog, ...) {
     case edCreateError:
         result = messageBox(mfError | mfOKButton, "Error creating file %s.", va_arg(arg, char*));
         break;
+    case edFileTooLarge: {
+        const char* name = va_arg(arg, char*);
+        const unsigned long long size = va_arg(arg, unsigned long long);
+        result = messageBox(mfError | mfOKButton, "File %s is too large to edit (%llu bytes).", name, size);
+        break;
+    }
+    case edNoBackup:
+        result = messageBox(mfWarning | mfOKButton, "File %s was saved, but no backup was made.", va_arg(arg, char*));
+        break;
     case edSaveModify:
         result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?", va_arg(arg, char*));
         break;

@@ -77,7 +77,7 @@ TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
     writeFile(big, "");
     ASSERT_EQ(truncate(big.c_str(), off_t(TEditor::maxBufSize) + 1), 0);   // sparse: costs nothing
 
-    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edOutOfMemory}};
+    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edFileTooLarge}};
     for (const auto& [file, report] : cases) {
         SCOPED_TRACE(file);
         TEditor::editorDialog = defEditorDialog;
