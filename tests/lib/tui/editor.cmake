@@ -5,6 +5,7 @@ vintor_add_gtest(tui_editor_tests
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/fileeditor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/stddialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/helpcompiler_test.cpp
