@@ -112,16 +112,30 @@ uint TEditBuffer::findNewline(uint from) const {
     return len;
 }
 
+namespace {
+
+// The last '\n' in [from, to) of the storage, or null. The search goes back
+// a few kilobytes at a time: a line is short as a rule, and a checked build
+// looks at the whole range a single call is given.
+const char* lastNewline(const char* from, const char* to) {
+    constexpr size_t window = 4096;
+    while (to > from) {
+        const size_t n = std::min(size_t(to - from), window);
+        if (const void* hit = memrchr(to - n, '\n', n)) return static_cast<const char*>(hit);
+        to -= n;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 uint TEditBuffer::lineStart(uint p) const {
     p = std::min(p, length());
     if (p > gapStart) {
-        if (const void* hit = memrchr(data + gapEnd, '\n', p - gapStart))
-            return uint(static_cast<const char*>(hit) - data) - gapLen() + 1;
+        if (const char* hit = lastNewline(data + gapEnd, data + gapEnd + (p - gapStart)))
+            return uint(hit - data) - gapLen() + 1;
         p = gapStart;
     }
-    if (p > 0) {
-        if (const void* hit = memrchr(data, '\n', p))
-            return uint(static_cast<const char*>(hit) - data) + 1;
-    }
+    if (const char* hit = lastNewline(data, data + p)) return uint(hit - data) + 1;
     return 0;
 }

@@ -38,3 +38,7 @@ if(VINTOR_FUZZ)
     add_test(NAME helpfile_fuzz COMMAND helpfile_fuzz -max_total_time=10 -timeout=5 ${corpus})
   endif()
 endif()
+
+if(VINTOR_BENCH)
+  include(${CMAKE_CURRENT_LIST_DIR}/editor/bench.cmake)
+endif()

@@ -69,7 +69,7 @@ private:
     std::deque<TEvent> input;
     std::deque<std::function<void()>> steps;
     std::deque<TPoint> pendingSizes;   // applied when their cmScreenChanged is read
-    std::deque<std::string> pastes;    // the texts of posted pastes, kept for their events
+    std::deque<std::string> pastes;    // the texts of posted pastes, until the next one is read
     unsigned long stallMark = ~0UL;
 };
 
