@@ -10,7 +10,9 @@ Not a test: it prints numbers.
     VINTOR_RUN_DIR=build-rel/run measure_editor.py [MEGABYTES] [REPEATS]
 
 The program's editor is opened from the catalog's sixth panel; its save is
-the question that Esc asks on a modified editor, answered Yes.
+the question that Esc asks on a modified editor, answered Yes. nano and vim
+run with their default settings (vim without viminfo, so that every run
+starts at the top).
 """
 import os
 import shutil
@@ -100,19 +102,19 @@ def changed(path, mtime):
 class Peer:
     """nano or vim started from a shell in the pane."""
 
-    def __init__(self, name, end_keys, save):
-        self.name, self.end_keys, self.save_steps = name, end_keys, save
+    def __init__(self, name, end_keys, save, options=""):
+        self.name, self.end_keys, self.save_steps, self.options = name, end_keys, save, options
 
     def run(self, directory, file, empty):
         # The same editor on an empty file: the memory it takes anyway.
         with Session(["bash", "--noprofile", "--norc"], directory) as s:
-            s.text(f"{self.name} {empty}")
+            s.text(f"{self.name} {self.options}{empty}")
             s.keys("Enter")
             time.sleep(1.0)
             base = kib(editor_pid(s, self.name), "VmHWM")
         with Session(["bash", "--noprofile", "--norc"], directory) as s:
             time.sleep(0.3)
-            s.text(f"{self.name} {file}")
+            s.text(f"{self.name} {self.options}{file}")
             opened = wait_screen(s, FIRST, send(s, "Enter"))
             peak = kib(editor_pid(s, self.name), "VmHWM") - base
             end = wait_screen(s, LAST, send(s, *self.end_keys))
@@ -174,7 +176,8 @@ def main():
         runs = {
             "vintor64": lambda: run_vintor(work, file),
             "nano": lambda: Peer("nano", ["M-/"], (["C-s"], "Wrote")).run(work, file, empty),
-            "vim": lambda: Peer("vim", ["G"], ([":", "w", "Enter"], "written")).run(work, file, empty),
+            # Without viminfo, so that each run starts at the top like the first.
+            "vim": lambda: Peer("vim", ["G"], ([":", "w", "Enter"], "written"), "-i NONE ").run(work, file, empty),
         }
         print(f"{megabytes} MB file ({size_kib} KiB), 132x43, median of {repeats}:")
         print(f"{'editor':10} {'open s':>8} {'peak MiB':>9} {'x file':>7} {'end s':>8} {'save s':>8}")
