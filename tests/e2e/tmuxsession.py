@@ -92,6 +92,13 @@ class Session:
         self._tmux("send-keys", "-t", self.name, "-l", s)
         time.sleep(0.05)
 
+    def paste(self, s):
+        """s pasted into the pane, between the bracketed-paste marks when the
+        program asked for them (tmux sends each line end as CR)."""
+        self._tmux("set-buffer", "-b", self.name, "--", s)
+        self._tmux("paste-buffer", "-p", "-d", "-b", self.name, "-t", self.name)
+        time.sleep(0.05)
+
     def screen(self):
         return self._tmux("capture-pane", "-p", "-t", self.name)
 

@@ -1,6 +1,7 @@
 """The catalog's sixth panel: the new-file dialog puts its name into the panel
 and writes the 23 bytes of ./vintor64.data; Enter on the name opens an
-editor; Esc on the modified editor asks whether to save."""
+editor; a paste arrives in it as text; Esc on the modified editor asks
+whether to save."""
 import os
 import sys
 
@@ -31,15 +32,22 @@ def main():
         s.keys("Enter")
         s.wait_for("/demo.prg ═")  # the editor's title, the full path
         s.wait_for(" 1:1 ")  # the editor's indicator
+        # A bracketed paste is text: its Ctrl-Y deletes no line, its line
+        # end is one, its ä is the code page 437 byte.
+        s.paste("one\x19two\nthr\u00e4e ")
+        s.wait_for(" 2:7 ")
+        screen = s.screen()
+        assert "one\u2193two" in screen and "thr\u00e4e" in screen, screen
         s.text("hello")
+        s.wait_for(" 2:12 ")
         s.keys("Escape")
         s.wait_for("modified")
         # The box's first button, Yes, is current.
         s.keys("Space")
         s.wait_gone("modified")
         with open(os.path.join(cwd, "demo.prg"), "rb") as f:
-            assert f.read() == b"hello", "the answer Yes saves the text"
-        assert " 1:6 " not in s.screen(), "the editor closed"
+            assert f.read() == b"one\x19two\nthr\x84e hello", "the answer Yes saves the text"
+        assert " 2:12 " not in s.screen(), "the editor closed"
     print("ok")
 
 

@@ -1,70 +1,141 @@
 // The editor's gap buffer.
+#include "tui/editbuffer.h"
+
 #include <algorithm>
-#include "tui/editor.h"
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+TEditBuffer::~TEditBuffer() { std::free(data); }
 
 std::string TEditBuffer::text(uint pos, uint count) const {
     const uint len = length();
     pos = std::min(pos, len);
     count = std::min(count, len - pos);
     std::string s;
+    if (count == 0) return s;
     s.reserve(count);
     const uint split = std::clamp(gapStart, pos, pos + count);
-    s.append(data.data() + pos, split - pos);
-    s.append(data.data() + split + gapLen(), pos + count - split);
+    s.append(data + pos, split - pos);
+    s.append(data + split + gapLen(), pos + count - split);
     return s;
 }
 
-void TEditBuffer::reserve(uint extra) {
-    if (gapLen() >= extra) return;
+uint TEditBuffer::growthStep(uint length) {
+    constexpr uint least = 16u << 10, most = 4u << 20;
+    return std::clamp(length / 16, least, most);
+}
+
+bool TEditBuffer::reserve(uint extra) {
+    if (gapLen() >= extra) return true;
     const size_t len = length();
-    const size_t capacity = std::max(len + extra + 1024, data.size() + data.size() / 2);
-    std::vector<char> bigger(capacity);
-    std::copy(data.begin(), data.begin() + gapStart, bigger.begin());
-    const size_t tail = data.size() - gapEnd;
-    std::copy(data.begin() + gapEnd, data.end(), bigger.end() - long(tail));
-    data.swap(bigger);
-    gapEnd = uint(data.size() - tail);
+    const size_t wanted = len + extra + growthStep(uint(std::min<size_t>(len + extra, UINT_MAX)));
+    if (wanted > UINT_MAX) return false;
+    // realloc can move a large block by remapping its pages, so the text is
+    // not held twice while it grows.
+    char* bigger = static_cast<char*>(std::realloc(data, wanted));
+    if (!bigger) return false;
+    const uint tail = capacity - gapEnd;
+    data = bigger;
+    capacity = uint(wanted);
+    if (tail) std::memmove(data + capacity - tail, data + gapEnd, tail);
+    gapEnd = capacity - tail;
+    return true;
 }
 
 void TEditBuffer::moveGap(uint pos) {
     if (pos < gapStart) {
         const uint n = gapStart - pos;
-        std::copy_backward(data.begin() + pos, data.begin() + gapStart, data.begin() + gapEnd);
+        std::memmove(data + gapEnd - n, data + pos, n);
         gapStart -= n;
         gapEnd -= n;
     } else if (pos > gapStart) {
         const uint n = pos - gapStart;
-        std::copy(data.begin() + gapEnd, data.begin() + gapEnd + n, data.begin() + gapStart);
+        std::memmove(data + gapStart, data + gapEnd, n);
         gapStart += n;
         gapEnd += n;
     }
 }
 
-void TEditBuffer::insert(uint pos, const char* s, uint count) {
-    pos = std::min(pos, length());
-    reserve(count);
-    moveGap(pos);
-    std::copy(s, s + count, data.begin() + gapStart);
-    gapStart += count;
-}
-
-void TEditBuffer::erase(uint pos, uint count) {
+bool TEditBuffer::replace(uint pos, uint count, const char* s, uint n) {
     pos = std::min(pos, length());
     count = std::min(count, length() - pos);
+    if (n > count && !reserve(n - count)) return false;
     moveGap(pos);
     gapEnd += count;
+    if (n) std::memcpy(data + gapStart, s, n);
+    gapStart += n;
+    return true;
 }
 
-void TEditBuffer::assign(std::string s) {
-    data.assign(s.begin(), s.end());
-    gapStart = gapEnd = uint(data.size());
+bool TEditBuffer::assign(const char* s, uint n) {
+    gapStart = 0;
+    gapEnd = capacity;
+    return insert(0, s, n);
+}
+
+void TEditBuffer::clear() {
+    std::free(data);
+    data = nullptr;
+    capacity = gapStart = gapEnd = 0;
+}
+
+char* TEditBuffer::appendSpace(uint count, uint& room) {
+    moveGap(length());
+    if (!reserve(count)) {
+        room = 0;
+        return nullptr;
+    }
+    room = gapLen();
+    return data + gapStart;
 }
 
 uint TEditBuffer::countLines(uint from, uint to) const {
     to = std::min(to, length());
     if (from >= to) return 0;
     const uint split = std::clamp(gapStart, from, to);
-    const auto* d = data.data();
-    return uint(std::count(d + from, d + split, '\n') +
-                std::count(d + split + gapLen(), d + to + gapLen(), '\n'));
+    return uint(std::count(data + from, data + split, '\n') +
+                std::count(data + split + gapLen(), data + to + gapLen(), '\n'));
+}
+
+uint TEditBuffer::findNewline(uint from) const {
+    const uint len = length();
+    if (from < gapStart) {
+        if (const void* hit = std::memchr(data + from, '\n', gapStart - from))
+            return uint(static_cast<const char*>(hit) - data);
+        from = gapStart;
+    }
+    if (from < len) {
+        if (const void* hit = std::memchr(data + from + gapLen(), '\n', len - from))
+            return uint(static_cast<const char*>(hit) - data) - gapLen();
+    }
+    return len;
+}
+
+namespace {
+
+// The last '\n' in [from, to) of the storage, or null. The search goes back
+// a few kilobytes at a time: a line is short as a rule, and a checked build
+// looks at the whole range a single call is given.
+const char* lastNewline(const char* from, const char* to) {
+    constexpr size_t window = 4096;
+    while (to > from) {
+        const size_t n = std::min(size_t(to - from), window);
+        if (const void* hit = memrchr(to - n, '\n', n)) return static_cast<const char*>(hit);
+        to -= n;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+uint TEditBuffer::lineStart(uint p) const {
+    p = std::min(p, length());
+    if (p > gapStart) {
+        if (const char* hit = lastNewline(data + gapEnd, data + gapEnd + (p - gapStart)))
+            return uint(hit - data) - gapLen() + 1;
+        p = gapStart;
+    }
+    if (const char* hit = lastNewline(data, data + p)) return uint(hit - data) + 1;
+    return 0;
 }

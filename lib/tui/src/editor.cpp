@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include "tui/clipboard.h"
 #include "tui/scrollbar.h"
@@ -176,16 +177,9 @@ void TEditor::trackCursor(Boolean center) {
                  std::max(curPos.y - size.y + 1, std::min(delta.y, curPos.y)));
 }
 
-uint TEditor::lineOfTop() const {
-    uint p = lineStart(curPtr);
-    for (int n = curPos.y; n > delta.y; --n) p = prevLine(p);
-    for (int n = curPos.y; n < delta.y && p < bufLength(); ++n) p = nextLine(p);
-    return p;
-}
-
 void TEditor::draw() {
     const TAttrPair color = getColor(0x0201);
-    uint p = lineOfTop();
+    uint p = topPtr();
     for (int y = 0; y < size.y; ++y) {
         TDrawBuffer b;
         b.moveChar(0, ' ', color.lo, ushort(size.x));
@@ -218,17 +212,13 @@ void TEditor::draw() {
 
 // Positions.
 
-uint TEditor::lineStart(uint p) const {
-    p = std::min(p, bufLength());
-    while (p > 0 && bufChar(p - 1) != '\n') --p;
-    return p;
-}
+uint TEditor::lineStart(uint p) const { return buffer.lineStart(p); }
 
 uint TEditor::lineEnd(uint p) const {
     const uint len = bufLength();
-    while (p < len && bufChar(p) != '\n') ++p;
+    p = buffer.findNewline(std::min(p, len));
     if (p < len && p > 0 && bufChar(p - 1) == '\r') --p;
-    return std::min(p, len);
+    return p;
 }
 
 uint TEditor::nextLine(uint p) const { return nextChar(lineEnd(p)); }
@@ -294,19 +284,72 @@ uint TEditor::getMousePtr(TPoint m) {
     mouse.x = std::max(0, std::min(mouse.x, size.x - 1));
     mouse.y = std::max(0, std::min(mouse.y, size.y - 1));
     const int line = std::min(delta.y + mouse.y, limit.y - 1);
-    uint p = lineStart(curPtr);
-    for (int n = curPos.y; n > line; --n) p = prevLine(p);
-    for (int n = curPos.y; n < line; ++n) p = nextLine(p);
-    return charPtr(p, mouse.x + delta.x);
+    return charPtr(lineToPtr(line), mouse.x + delta.x);
 }
 
-void TEditor::recomputeCursor() {
-    curPos.y = int(buffer.countLines(0, curPtr));
-    curPos.x = charPos(lineStart(curPtr), curPtr);
+// Lines. Four places always have a known line: the start (0), the end (the
+// last line), the cursor (curPos.y) and, unless a change before it made it
+// unknown, the start of the line drawn last at the top (drawLine). Lines are
+// counted from the nearest of them, so what a key costs depends on how far it
+// moves, not on where in the text it is.
+
+int TEditor::lineOf(uint p) const {
+    const uint len = bufLength();
+    p = std::min(p, len);
+    const auto distance = [p](uint q) { return p > q ? p - q : q - p; };
+    uint from = 0;
+    int line = 0;
+    const auto consider = [&](uint q, int qLine) {
+        if (distance(q) < distance(from)) {
+            from = q;
+            line = qLine;
+        }
+    };
+    consider(len, limit.y - 1);
+    consider(curPtr, curPos.y);
+    if (drawLine >= 0) consider(drawPtr, drawLine);
+    return p >= from ? line + int(buffer.countLines(from, p)) : line - int(buffer.countLines(p, from));
+}
+
+uint TEditor::lineToPtr(int line) const {
+    line = std::max(0, std::min(line, limit.y - 1));
+    enum { start, cursor, top, end } nearest = start;
+    int from = 0;
+    const auto consider = [&](int l, decltype(nearest) place) {
+        if (std::abs(line - l) < std::abs(line - from)) {
+            from = l;
+            nearest = place;
+        }
+    };
+    consider(curPos.y, cursor);
+    if (drawLine >= 0) consider(drawLine, top);
+    consider(limit.y - 1, end);
+    const uint len = bufLength();
+    uint p = nearest == cursor ? buffer.lineStart(curPtr)
+           : nearest == top    ? drawPtr
+           : nearest == end    ? buffer.lineStart(len)
+                               : 0;
+    for (; from < line && p < len; ++from) p = std::min(buffer.findNewline(p) + 1, len);
+    for (; from > line && p > 0; --from) p = buffer.lineStart(p - 1);
+    return p;
+}
+
+uint TEditor::topPtr() {
+    const int line = std::max(0, std::min(delta.y, limit.y - 1));
+    if (drawLine != line) {
+        drawPtr = lineToPtr(line);
+        drawLine = line;
+    }
+    return drawPtr;
+}
+
+void TEditor::placeCursor(uint p) {
+    p = std::min(p, bufLength());
+    curPos.y = lineOf(p);
+    curPtr = p;
+    curPos.x = charPos(lineStart(p), p);
     limit.x = std::max(limit.x, curPos.x + 1);
 }
-
-void TEditor::countLines() { limit.y = int(buffer.countLines(0, bufLength())) + 1; }
 
 // Selection and cursor.
 
@@ -318,10 +361,7 @@ void TEditor::setSelect(uint newStart, uint newEnd, Boolean curStart) {
     uchar flags = ufUpdate;
     if ((newStart != selStart || newEnd != selEnd) && (newStart != newEnd || selStart != selEnd))
         flags = ufView;
-    if (p != curPtr) {
-        curPtr = p;
-        recomputeCursor();
-    }
+    if (p != curPtr) placeCursor(p);
     selStart = newStart;
     selEnd = newEnd;
     update(flags);
@@ -353,12 +393,40 @@ void TEditor::setCurPtr(uint p, uchar selectMode) {
 
 // Changing the text.
 
+Boolean TEditor::changeText(uint from, uint to, const char* s, uint length) {
+    const int line = lineOf(from);   // the change leaves the lines before it alone
+    const int removedLines = int(buffer.countLines(from, to));
+    if (!buffer.replace(from, to - from, s, length)) return False;
+    const int addedLines = int(std::count(s, s + length, '\n'));
+    limit.y += addedLines - removedLines;
+    if (drawLine >= 0 && from < drawPtr) {
+        if (to < drawPtr) {   // wholly before the top line: it moves along
+            drawPtr = drawPtr - (to - from) + length;
+            drawLine += addedLines - removedLines;
+        } else {
+            drawLine = -1;
+        }
+    }
+    selStart = selEnd = curPtr = from;
+    curPos.y = line;
+    curPos.x = charPos(lineStart(from), from);
+    limit.x = std::max(limit.x, curPos.x + 1);
+    modified = True;
+    return True;
+}
+
 Boolean TEditor::replaceRange(uint from, uint to, const char* s, uint length) {
     if (bufLength() - (to - from) + size_t(length) > maxBufSize) {
         editorDialog(edOutOfMemory);
         return False;
     }
-    const std::string removed = buffer.text(from, to - from);
+    std::string removed = buffer.text(from, to - from);
+    const uint oldCur = curPtr;
+    // The selection is rebuilt by the caller; meanwhile the cursor stands at from.
+    if (!changeText(from, to, s, length)) {
+        editorDialog(edOutOfMemory);
+        return False;
+    }
     UndoStep& u = undoStep;
     if (undoMerge && canUndo && from == to && from == u.pos + u.inserted) {
         u.inserted += length;   // typing on
@@ -370,17 +438,9 @@ Boolean TEditor::replaceRange(uint from, uint to, const char* s, uint length) {
     } else if (undoMerge && canUndo && length == 0 && u.inserted == 0 && from == u.pos) {
         u.removed += removed;   // deleting on
     } else {
-        u = UndoStep{from, removed, length, curPtr};
+        u = UndoStep{from, std::move(removed), length, oldCur};
     }
     canUndo = True;
-
-    limit.y += int(std::count(s, s + length, '\n')) - int(std::count(removed.begin(), removed.end(), '\n'));
-    buffer.erase(from, to - from);
-    buffer.insert(from, s, length);
-    modified = True;
-    // The selection is rebuilt by the caller; keep it inside the text meanwhile.
-    selStart = selEnd = curPtr = from;
-    recomputeCursor();
     update(ufView);
     return True;
 }
@@ -419,38 +479,41 @@ void TEditor::newLine() { insertText(eol.data(), uint(eol.size()), False); }
 void TEditor::undo() {
     if (!canUndo) return;
     lock();
-    const UndoStep u = undoStep;
-    canUndo = False;
     undoMerge = False;
-    const std::string inserted = buffer.text(u.pos, u.inserted);
-    limit.y += int(std::count(u.removed.begin(), u.removed.end(), '\n')) -
-               int(std::count(inserted.begin(), inserted.end(), '\n'));
-    buffer.erase(u.pos, u.inserted);
-    buffer.insert(u.pos, u.removed.data(), uint(u.removed.size()));
-    modified = True;
-    selStart = selEnd = curPtr = std::min(u.oldCur, bufLength());
-    recomputeCursor();
-    setSelect(curPtr, curPtr, False);
-    trackCursor(!cursorVisible());
-    update(ufView);
+    const UndoStep& u = undoStep;
+    if (changeText(u.pos, u.pos + u.inserted, u.removed.data(), uint(u.removed.size()))) {
+        canUndo = False;
+        const uint p = std::min(u.oldCur, bufLength());
+        setSelect(p, p, False);
+        trackCursor(!cursorVisible());
+        update(ufView);
+    } else {
+        editorDialog(edOutOfMemory);
+    }
     unlock();
 }
 
-void TEditor::setText(std::string s) {
-    const size_t crlf = s.find('\n');
-    eol = crlf != std::string::npos && crlf > 0 && s[crlf - 1] == '\r' ? "\r\n" : "\n";
-    buffer.assign(std::move(s));
+void TEditor::setText(const std::string& s) {
+    if (s.size() > maxBufSize || !buffer.assign(s.data(), uint(s.size()))) {
+        buffer.clear();
+        editorDialog(edOutOfMemory);
+    }
     textReset();
 }
 
 void TEditor::textReset() {
+    const uint firstEnd = buffer.findNewline(0);
+    eol = firstEnd < bufLength() && firstEnd > 0 && bufChar(firstEnd - 1) == '\r' ? "\r\n" : "\n";
     canUndo = undoMerge = False;
+    undoStep = UndoStep{};
     modified = False;
     selStart = selEnd = curPtr = 0;
+    curPos = {0, 0};
     delta = {0, 0};
+    drawPtr = 0;
+    drawLine = 0;
     limit.x = maxLineLength;
-    countLines();
-    recomputeCursor();
+    limit.y = int(buffer.countLines(0, bufLength())) + 1;
     update(ufView);
 }
 
@@ -474,7 +537,34 @@ void TEditor::clipCut() {
 
 void TEditor::clipPaste() {
     const std::string& s = TClipboard::text();
-    if (!s.empty()) insertText(s.data(), uint(s.size()), False);
+    if (s.size() > maxBufSize)
+        editorDialog(edOutOfMemory);
+    else if (!s.empty())
+        insertText(s.data(), uint(s.size()), False);
+}
+
+void TEditor::pasteText(const char* s, size_t length) {
+    if (length == 0) return;
+    if (length > maxBufSize) {
+        editorDialog(edOutOfMemory);
+        return;
+    }
+    if (eol == "\n") {
+        insertText(s, uint(length), False);
+        return;
+    }
+    std::string text;
+    text.reserve(length + length / 8);
+    for (size_t i = 0; i < length; ++i) {
+        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r'))
+            text += eol;
+        else
+            text += s[i];
+    }
+    if (text.size() > maxBufSize)
+        editorDialog(edOutOfMemory);
+    else
+        insertText(text.data(), uint(text.size()), False);
 }
 
 // Searching.
@@ -633,6 +723,10 @@ void TEditor::handleEvent(TEvent& event) {
         case cmCut: clipCut(); break;
         case cmCopy: clipCopy(); break;
         case cmPaste: clipPaste(); break;
+        case cmPasteText:
+            if (const auto* pasted = static_cast<const std::string*>(event.message.infoPtr))
+                pasteText(pasted->data(), pasted->size());
+            break;
         case cmUndo: undo(); break;
         case cmClear: deleteSelect(); break;
         case cmCharLeft: setCurPtr(prevChar(curPtr), selectMode); break;

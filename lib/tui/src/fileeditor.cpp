@@ -1,5 +1,6 @@
 // TFileEditor: an editor on a file, loaded whole and written back whole.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "filesave.h"
 #include "tui/editor.h"
 #include "win32/file_names.h"
 
@@ -54,16 +56,6 @@ bool pathOfName(const char* name, char (&out)[TFileEditor::maxPath]) {
     return expandName(win32::fileSystemName(name).c_str(), out);
 }
 
-// The file's name with backupExt in place of its extension. A name's leading
-// dot (a hidden file) does not start an extension.
-std::string backupName(const std::string& file) {
-    const size_t slash = file.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = file.rfind('.');
-    const size_t stemEnd = dot != std::string::npos && dot > nameStart ? dot : file.size();
-    return file.substr(0, stemEnd) + TFileEditor::backupExt;
-}
-
 }  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -81,8 +73,11 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
     }
 }
 
+std::string TFileEditor::filePath() const { return fileName; }
+
 Boolean TFileEditor::loadFile() {
-    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    const std::string path = filePath();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             setText("");
@@ -92,31 +87,38 @@ Boolean TFileEditor::loadFile() {
         return False;
     }
     struct stat st{};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) > maxBufSize) {
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const auto tooLarge = [&](unsigned long long size) {
         ::close(fd);
-        editorDialog(edOutOfMemory);
+        buffer.clear();
+        editorDialog(edFileTooLarge, fileName, size);
         return False;
-    }
-    std::string content;
-    char chunk[65536];
+    };
+    if (regular && uint64_t(st.st_size) > maxBufSize) return tooLarge(uint64_t(st.st_size));
+
+    // Straight into the buffer: room for the whole file (and one byte more,
+    // to see its end) at the first read, more only for a file that grows.
+    buffer.clear();
+    uint want = regular ? uint(st.st_size) + 1 : 1;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        uint room = 0;
+        char* space = buffer.appendSpace(want, room);
+        if (!space) return tooLarge(regular ? uint64_t(st.st_size) : buffer.length());
+        const ssize_t n = ::read(fd, space, room);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
+            buffer.clear();
             editorDialog(edReadError, fileName);
             return False;
         }
-        if (content.size() + size_t(n) > maxBufSize) {
-            ::close(fd);
-            editorDialog(edOutOfMemory);
-            return False;
-        }
-        content.append(chunk, size_t(n));
+        buffer.appended(uint(n));
+        if (buffer.length() > maxBufSize) return tooLarge(buffer.length());
+        want = 1;
     }
     ::close(fd);
-    setText(std::move(content));
+    textReset();
     return True;
 }
 
@@ -137,37 +139,36 @@ Boolean TFileEditor::saveAs() {
 }
 
 Boolean TFileEditor::saveFile() {
-    if (editorFlags & efBackupFiles) {
-        const std::string backup = backupName(fileName);
-        // A file that already carries the backup's name is its own backup: renaming
-        // it away would leave nothing should the write fail.
-        if (backup != fileName) {
-            ::unlink(backup.c_str());
-            ::rename(fileName, backup.c_str());
-        }
-    }
-    const int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    const auto writeText = [this](int fd) {
+        bool ok = true;
+        buffer.forEachPiece([&](const char* p, size_t n) {
+            while (ok && n > 0) {
+                const ssize_t w = ::write(fd, p, n);
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    ok = false;
+                    break;
+                }
+                p += w;
+                n -= size_t(w);
+            }
+        });
+        return ok;
+    };
+    switch (saveFileKeepingIt(filePath(), editorFlags & efBackupFiles ? backupExt : nullptr, writeText)) {
+    case SaveOutcome::createFailed:
         editorDialog(edCreateError, fileName);
         return False;
-    }
-    bool ok = true;
-    buffer.forEachPiece([&](const char* p, size_t n) {
-        while (ok && n > 0) {
-            const ssize_t w = ::write(fd, p, n);
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            p += w;
-            n -= size_t(w);
-        }
-    });
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
+    case SaveOutcome::writeFailed:
         editorDialog(edWriteError, fileName);
         return False;
+    case SaveOutcome::savedWithoutBackup:
+        modified = False;
+        update(ufUpdate);
+        editorDialog(edNoBackup, fileName);
+        return True;
+    case SaveOutcome::saved:
+        break;
     }
     modified = False;
     update(ufUpdate);

@@ -1,4 +1,5 @@
 // The headless screen: injected input, kept frames, damage between frames.
+#include <algorithm>
 #include "eventqueue.h"
 #include "tui/commands.h"
 #include "tui/headless.h"
@@ -63,6 +64,12 @@ bool THeadlessDriver::getEvent(TEvent& event, int timeoutMs) {
     drained = false;
     event = input.front();
     input.pop_front();
+    if (event.what == evCommand && event.message.command == cmPasteText) {
+        // A paste's text lives until the next paste is read.
+        const auto it = std::find_if(pastes.begin(), pastes.end(),
+                                     [&](const std::string& p) { return &p == event.message.infoPtr; });
+        if (it != pastes.end()) pastes.erase(pastes.begin(), it);
+    }
     if (event.what == evCommand && event.message.command == cmScreenChanged && !pendingSizes.empty()) {
         screenSize = pendingSizes.front();
         pendingSizes.pop_front();
@@ -133,6 +140,11 @@ void THeadless::command(ushort cmd, void* infoPtr) {
     e.message.command = cmd;
     e.message.infoPtr = infoPtr;
     drv.post(e);
+}
+
+void THeadless::paste(const std::string& text) {
+    drv.pastes.push_back(text);
+    command(cmPasteText, &drv.pastes.back());
 }
 
 void THeadless::resize(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tui/commands.h"
 #include "win32/cp437.h"
 
 namespace {
@@ -23,6 +24,17 @@ KeyPress character(unsigned char ch, int mods = 0) {
 // A CSI longer than this is not a key or a mouse report.
 constexpr std::size_t maxCsiLength = 32;
 
+// What a terminal in bracketed-paste mode puts around a pasted text.
+constexpr char pasteStart[] = "\x1b[200~";
+constexpr char pasteEnd[] = "\x1b[201~";
+constexpr std::size_t pasteMarkLength = sizeof pasteEnd - 1;
+
+// The length of a UTF-8 character from its first byte; 0 for a byte that
+// cannot start one.
+std::size_t utf8Length(uchar c) {
+    return c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+}
+
 }  // namespace
 
 void InputDecoder::feed(const void* bytes, std::size_t count) {
@@ -30,21 +42,28 @@ void InputDecoder::feed(const void* bytes, std::size_t count) {
 }
 
 bool InputDecoder::next(TEvent& event, bool expired) {
-    while (pos_ < buf_.size()) {
+    while (pos_ < buf_.size() || pasting_) {
         TEvent mouse{};
-        Result r = parse(pos_, expired, true, mouse);
+        held_ = 0;
+        Result r = pasting_ ? parsePaste(pos_, expired) : parse(pos_, expired, true, mouse);
         if (r.kind == Kind::needMore) {
             buf_.erase(0, pos_);
             pos_ = 0;
             return false;
         }
         pos_ += r.length;
-        if (r.kind == Kind::key)
+        if (r.kind == Kind::key) {
             toKeyEvent(r.key, event);
-        else if (r.kind == Kind::mouse)
+        } else if (r.kind == Kind::mouse) {
             event = mouse;
-        else
+        } else if (r.kind == Kind::paste) {
+            event = {};
+            event.what = evCommand;
+            event.message.command = cmPasteText;
+            event.message.infoPtr = &pasted_;
+        } else {
             continue;
+        }
         if (pos_ == buf_.size()) {
             buf_.clear();
             pos_ = 0;
@@ -58,9 +77,100 @@ bool InputDecoder::next(TEvent& event, bool expired) {
 
 InputDecoder::Result InputDecoder::parse(std::size_t at, bool expired, bool altPrefixAllowed,
                                          TEvent& mouse) {
+    if (buf_.compare(at, pasteMarkLength, pasteStart) == 0) {
+        pasting_ = true;
+        Result r;
+        r.length = pasteMarkLength;
+        return r;
+    }
     if (uchar(buf_[at]) == 0x1B)
         return parseEscape(at, expired, altPrefixAllowed, mouse);
     return parseText(at, expired);
+}
+
+// The whole paste becomes one text, however many reads it takes: the bytes
+// are decoded as they come, so a long paste costs its length once. A paste
+// that stops coming without its end mark is given out as far as it came
+// once the short wait is over, and what follows continues it.
+InputDecoder::Result InputDecoder::parsePaste(std::size_t at, bool expired) {
+    Result r;
+    const std::size_t end = buf_.find(pasteEnd, at, pasteMarkLength);
+    std::size_t stop = end == std::string::npos ? buf_.size() : end;
+    if (end == std::string::npos) {
+        // Keep back what the next bytes may change: the start of the end
+        // mark, a CR before its LF, the first bytes of a character.
+        for (std::size_t k = std::min(pasteMarkLength - 1, stop - at); k > 0; --k)
+            if (buf_.compare(stop - k, k, pasteEnd, k) == 0) {
+                stop -= k;
+                break;
+            }
+        if (stop > at && buf_[stop - 1] == '\r') {
+            --stop;
+        } else {
+            for (std::size_t k = 1; k <= 3 && k <= stop - at; ++k) {
+                const std::size_t length = utf8Length(uchar(buf_[stop - k]));
+                if (length > k) {
+                    stop -= k;
+                    break;
+                }
+                if ((uchar(buf_[stop - k]) & 0xC0) != 0x80)
+                    break;
+            }
+        }
+    }
+    appendPasteText(at, stop);
+    r.length = stop - at;
+    if (end != std::string::npos) {
+        r.length += pasteMarkLength;
+        pasting_ = false;
+    } else {
+        held_ = buf_.size() - stop;
+        if (!expired || paste_.empty()) {
+            // The bytes taken are in paste_; once none are left to take, wait.
+            r.kind = r.length > 0 ? Kind::nothing : Kind::needMore;
+            return r;
+        }
+    }
+    pasted_.swap(paste_);
+    paste_.clear();
+    if (!pasted_.empty())
+        r.kind = Kind::paste;
+    return r;
+}
+
+// Line ends (CR LF, CR, LF) become '\n'; UTF-8 characters become their code
+// page 437 bytes, and those without one are left out, as when typed.
+void InputDecoder::appendPasteText(std::size_t from, std::size_t to) {
+    paste_.reserve(paste_.size() + (to - from));
+    for (std::size_t i = from; i < to;) {
+        const uchar c = uchar(buf_[i]);
+        if (c == '\r') {
+            paste_ += '\n';
+            i += i + 1 < to && buf_[i + 1] == '\n' ? 2 : 1;
+            continue;
+        }
+        if (c < 0x80) {
+            paste_ += char(c);
+            ++i;
+            continue;
+        }
+        const std::size_t length = utf8Length(c);
+        std::size_t k = 1;
+        while (k < length && i + k < to && (uchar(buf_[i + k]) & 0xC0) == 0x80)
+            ++k;
+        if (length == 0 || k < length) {
+            i += length == 0 ? 1 : k;   // a broken character: left out
+            continue;
+        }
+        char32_t cp = c & (0x7F >> length);
+        for (std::size_t j = 1; j < length; ++j)
+            cp = (cp << 6) | (uchar(buf_[i + j]) & 0x3F);
+        const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+        const int b = overlong ? -1 : win32::unicodeToCp437(cp);
+        if (b >= 0)
+            paste_ += char(b);
+        i += length;
+    }
 }
 
 InputDecoder::Result InputDecoder::parseText(std::size_t at, bool expired) {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the bytes a terminal sends into framework events: keys (xterm-style
 // CSI and SS3 sequences, ESC-prefixed Alt keys, UTF-8 text), SGR and X10
-// mouse reports.
+// mouse reports, and bracketed pastes (cmPasteText).
 #include <cstddef>
 #include <string>
 
@@ -19,11 +19,14 @@ public:
     // Bytes that mean nothing are dropped. False when no event is complete.
     bool next(TEvent& event, bool expired);
 
-    // Bytes are left that are waiting for the rest of their sequence.
-    bool waiting() const { return pos_ < buf_.size(); }
+    // Bytes are left that are waiting for the rest of their sequence, or a
+    // paste that has not ended yet holds text (given out as it is once the
+    // short wait is over). The last bytes of an unended paste that may be
+    // the start of its end mark wait without a time limit.
+    bool waiting() const { return pos_ + held_ < buf_.size() || (pasting_ && !paste_.empty()); }
 
 private:
-    enum class Kind { needMore, nothing, key, mouse };
+    enum class Kind { needMore, nothing, key, mouse, paste };
     struct Result {
         Kind kind = Kind::nothing;
         std::size_t length = 0;  // bytes taken
@@ -34,9 +37,16 @@ private:
     Result parseEscape(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
     Result parseCsi(std::size_t at, bool expired, TEvent& mouse);
     Result parseText(std::size_t at, bool expired);
+    // The bytes of a bracketed paste, from at up to its end mark ESC [ 201 ~.
+    Result parsePaste(std::size_t at, bool expired);
+    void appendPasteText(std::size_t from, std::size_t to);
     bool mouseEvent(TEvent& event, int button, bool release, bool motion, int x, int y, int report);
 
     std::string buf_;
     std::size_t pos_ = 0;
     uchar buttons_ = 0;  // buttons held, as the mouse reports told
+    bool pasting_ = false;     // between ESC [ 200 ~ and ESC [ 201 ~
+    std::string paste_;        // the text of the paste read so far
+    std::string pasted_;       // the text of the last cmPasteText given out
+    std::size_t held_ = 0;     // bytes at the end of buf_ kept back by parsePaste
 };

@@ -205,9 +205,15 @@ void TInputLine::handleEvent(TEvent& event) {
             if (event.message.command == cmCut)
                 deleteSelect();
             break;
-        case cmPaste: {
-            // One line of the clipboard: the text up to its first control character.
-            const std::string& clip = TClipboard::text();
+        case cmPaste:
+        case cmPasteText: {
+            // One line of the clipboard or of the pasted text: the text up to
+            // its first control character.
+            static const std::string nothing;
+            const auto* pasted = static_cast<const std::string*>(event.message.infoPtr);
+            const std::string& clip = event.message.command == cmPaste ? TClipboard::text()
+                                    : pasted                          ? *pasted
+                                                                      : nothing;
             int n = 0;
             while (n < int(clip.size()) && uchar(clip[size_t(n)]) >= ' ')
                 ++n;

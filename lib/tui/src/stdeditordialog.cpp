@@ -54,6 +54,17 @@ ushort stdEditorDialog(int dialog, ...) {
     case edCreateError:
         result = messageBox(mfError | mfOKButton, "Error creating file %s.", shown(va_arg(arg, char*)).c_str());
         break;
+    case edFileTooLarge: {
+        const char* name = va_arg(arg, char*);
+        const unsigned long long size = va_arg(arg, unsigned long long);
+        result = messageBox(mfError | mfOKButton, "File %s is too large to edit (%llu bytes).", shown(name).c_str(),
+                            size);
+        break;
+    }
+    case edNoBackup:
+        result = messageBox(mfWarning | mfOKButton, "File %s was saved, but no backup was made.",
+                            shown(va_arg(arg, char*)).c_str());
+        break;
     case edSaveModify:
         result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?",
                             shown(va_arg(arg, char*)).c_str());

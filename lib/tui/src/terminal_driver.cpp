@@ -33,6 +33,9 @@ constexpr auto escapeWait = std::chrono::milliseconds(25);
 
 const char mouseOn[] = "\x1b[?1002h\x1b[?1006h";
 const char mouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Bracketed paste: a pasted text arrives between marks, as text, not as keys.
+const char pasteOn[] = "\x1b[?2004h";
+const char pasteOff[] = "\x1b[?2004l";
 
 // Size changes arrive as SIGWINCH; the handler wakes the input wait.
 std::atomic<int> resizeWriteFd{-1};
@@ -167,13 +170,14 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     height_ = fixedSize_ ? connection.height : LINES;
     output_.setTerminalSize(width_, height_);
 
-    enter_ = capability("smcup") + mouseOn;
-    reset_ = std::string(mouseOff) + capability("Se") + capability("sgr0") + capability("cnorm") +
+    enter_ = capability("smcup") + mouseOn + pasteOn;
+    reset_ = std::string(mouseOff) + pasteOff + capability("Se") + capability("sgr0") + capability("cnorm") +
              capability("rmkx") + capability("rmcup");
     if (ownsProcess_)
         armTerminalRestore(outputFd_, ttyFd_, haveSaved ? &saved : nullptr, reset_);
     output_.start(outputFd_);
     output_.send(mouseOn);
+    output_.send(pasteOn);
 }
 
 TerminalDriver::~TerminalDriver() {

@@ -4,6 +4,8 @@ vintor_add_gtest(tui_editor_tests
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/fileeditor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/stddialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/helpcompiler_test.cpp
@@ -35,4 +37,8 @@ if(VINTOR_FUZZ)
     add_dependencies(helpfile_fuzz helpfile_fuzz_corpus)
     add_test(NAME helpfile_fuzz COMMAND helpfile_fuzz -max_total_time=10 -timeout=5 ${corpus})
   endif()
+endif()
+
+if(VINTOR_BENCH)
+  include(${CMAKE_CURRENT_LIST_DIR}/editor/bench.cmake)
 endif()

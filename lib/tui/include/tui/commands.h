@@ -17,5 +17,9 @@ constexpr ushort cmRecordHistory = 60, cmGrabDefault = 61, cmReleaseDefault = 62
 constexpr ushort cmFind = 82, cmReplace = 83, cmSearchAgain = 84;
 constexpr ushort cmFileFocused = 102, cmFileDoubleClicked = 103;
 constexpr ushort cmFileOpen = 1001, cmFileReplace = 1002, cmFileClear = 1003, cmFileInit = 1004;
+// A text the terminal delivered as a paste: infoPtr points to the text (a
+// const std::string, line ends as '\n'), which stays valid until the next
+// event is read. It goes to the focused view, like a key.
+constexpr ushort cmPasteText = 1010;
 
 constexpr ushort hcNoContext = 0;

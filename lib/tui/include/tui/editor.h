@@ -3,6 +3,7 @@
 // on a file), TEditWindow (a window with one), TIndicator (line:column).
 #include <string>
 #include <vector>
+#include "tui/editbuffer.h"
 #include "tui/view.h"
 #include "tui/window.h"
 
@@ -23,7 +24,8 @@ constexpr ushort cmUpdateTitle = 1123;
 // What the editor asks or reports through TEditor::editorDialog.
 constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
               edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
-              edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10;
+              edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10, edFileTooLarge = 11,
+              edNoBackup = 12;
 
 // TEditor::editorFlags.
 constexpr ushort efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002, efPromptOnReplace = 0x0004,
@@ -49,7 +51,10 @@ struct TReplaceDialogRec {
 // cmCancel, cmOK). The argument after the code: the file name (a char
 // buffer of TFileEditor::maxPath bytes, which edSaveAs fills in) for the file
 // cases; TFindDialogRec* / TReplaceDialogRec* for edFind / edReplace; a
-// TPoint* (the cursor on the screen) for edReplacePrompt.
+// TPoint* (the cursor on the screen) for edReplacePrompt. edFileTooLarge
+// (a file the editor cannot hold) has the file name and then its size in
+// bytes as an unsigned long long; edNoBackup (a save that kept no backup of
+// the old contents) has the file name.
 typedef ushort (*TEditorDialog)(int, ...);
 // Answers every case with cmCancel and shows nothing.
 ushort defEditorDialog(int dialog, ...);
@@ -59,40 +64,10 @@ ushort defEditorDialog(int dialog, ...);
 //   TEditor::editorDialog = stdEditorDialog;
 ushort stdEditorDialog(int dialog, ...);
 
-// Text storage with a gap at the last place of change, so that typing and
-// deleting near one place costs nothing however long the text is.
-class TEditBuffer {
-public:
-    uint length() const { return uint(data.size()) - gapLen(); }
-    char at(uint pos) const { return pos < gapStart ? data[pos] : data[pos + gapLen()]; }
-    std::string text(uint pos, uint count) const;
-    std::string text() const { return text(0, length()); }
-    void insert(uint pos, const char* s, uint count);
-    void erase(uint pos, uint count);
-    void assign(std::string s);
-    // The number of '\n' in [from, to).
-    uint countLines(uint from, uint to) const;
-    // Calls write(ptr, count) for the text in at most two pieces.
-    template <class F>
-    void forEachPiece(F write) const {
-        if (gapStart) write(data.data(), size_t(gapStart));
-        if (gapEnd < data.size()) write(data.data() + gapEnd, data.size() - gapEnd);
-    }
-
-private:
-    uint gapLen() const { return gapEnd - gapStart; }
-    void moveGap(uint pos);
-    void reserve(uint extra);
-
-    std::vector<char> data;
-    uint gapStart = 0;
-    uint gapEnd = 0;
-};
-
 class TEditor : public TView {
 public:
-    // The most text an editor holds.
-    static constexpr uint maxBufSize = 16u << 20;
+    // The most text an editor holds (less when memory runs short).
+    static constexpr uint maxBufSize = 1u << 30;
 
     TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
             TIndicator* aIndicator, uint aBufSize);
@@ -124,6 +99,9 @@ public:
     Boolean clipCopy();
     void clipCut();
     void clipPaste();
+    // Inserts a text pasted from outside (cmPasteText) as one change; its
+    // '\n' line ends become the editor's own.
+    void pasteText(const char* text, size_t length);
     Boolean search(const char* findStr, ushort opts);
     void find();
     void replace();
@@ -133,7 +111,7 @@ public:
     void toggleInsMode();
     // Replaces the whole text (no undo); the line ends of the text become the
     // editor's own for new lines (CR LF when its first line end is one, else LF).
-    void setText(std::string text);
+    void setText(const std::string& text);
     const std::string& lineEnding() const { return eol; }
 
     // Line and character steps (a CR LF pair counts as one line end).
@@ -184,9 +162,11 @@ protected:
     Boolean cursorVisible() const;
     void deleteRange(uint startPtr, uint endPtr, Boolean delSelect);
     // Replaces [from, to) with text, recording it for undo; false when the
-    // result would exceed maxBufSize (reported as edOutOfMemory).
+    // result would exceed maxBufSize or memory is short (reported as
+    // edOutOfMemory).
     Boolean replaceRange(uint from, uint to, const char* text, uint length);
-    // Tells the editor that the text changed by loading or saving.
+    // Tells the editor that the whole text was replaced (loaded): the line
+    // ends it uses, the line count, the cursor at the start.
     void textReset();
 
     static constexpr uchar ufUpdate = 0x01, ufLine = 0x02, ufView = 0x04;
@@ -199,13 +179,24 @@ private:
         uint oldCur = 0;
     };
     void convertKey(TEvent& event);
-    void recomputeCursor();
-    void countLines();
-    uint lineOfTop() const;
+    // The buffer change under replaceRange and undo, with the bookkeeping of
+    // lines: the line count, the cursor (put at from) and the top line move
+    // by what the change removed and inserted, not by a count from the start.
+    Boolean changeText(uint from, uint to, const char* text, uint length);
+    // Puts the cursor at p; its line is counted from the nearest known place.
+    void placeCursor(uint p);
+    // The line of p and the start of a line, from the nearest known place:
+    // the start, the end, the cursor or the top line.
+    int lineOf(uint p) const;
+    uint lineToPtr(int line) const;
+    // The start of the line shown at the top (delta.y), remembered.
+    uint topPtr();
 
     uchar lockCount = 0;
     uchar updateFlags = 0;
     uchar keyState = 0;
+    uint drawPtr = 0;    // the start of line drawLine, a known place;
+    int drawLine = 0;    // -1 when a change before it made it unknown
     std::string eol = "\n";
     UndoStep undoStep;
     Boolean canUndo = False;
@@ -229,8 +220,9 @@ public:
     // the changes, Cancel refuses.
     Boolean valid(ushort command) override;
     // A missing file gives an empty editor; one that cannot be read, or is
-    // larger than maxBufSize, makes the editor invalid (after edReadError or
-    // edOutOfMemory).
+    // larger than maxBufSize or the memory there is, makes the editor invalid
+    // (after edReadError or edFileTooLarge). The file is read straight into
+    // the editor's buffer.
     Boolean loadFile();
     // saveFile(), or saveAs() when the editor has no file name.
     Boolean save();
@@ -238,13 +230,22 @@ public:
     // path into fileName in the file system's spelling, as the file dialog's
     // getData gives it.
     Boolean saveAs();
-    // Writes the text. With efBackupFiles the existing file is first renamed
-    // to its backup (its name with ".bak" in place of its extension).
+    // Writes the text without putting the file at risk: to a new file beside
+    // it (beside a link's target), which then replaces it with the file's
+    // mode and owner; a file with hard links is written in place. With
+    // efBackupFiles the old contents are kept as the backup (the name with
+    // ".bak" in place of its extension). A failure is reported (edCreateError,
+    // edWriteError) and leaves the text and the modified mark as they were; a
+    // save in place that could keep no backup says so (edNoBackup).
     Boolean saveFile();
 
     // The file's path as the file system spells it (UTF-8); what is shown of
     // it goes through win32::screenName.
     char fileName[maxPath];
+
+protected:
+    // The path the file is read from and written to.
+    std::string filePath() const;
 };
 
 // The cursor's line and column and the modified mark, on the edit window's

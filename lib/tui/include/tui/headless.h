@@ -69,6 +69,7 @@ private:
     std::deque<TEvent> input;
     std::deque<std::function<void()>> steps;
     std::deque<TPoint> pendingSizes;   // applied when their cmScreenChanged is read
+    std::deque<std::string> pastes;    // the texts of posted pastes, until the next one is read
     unsigned long stallMark = ~0UL;
 };
 
@@ -85,6 +86,8 @@ public:
     void key(ushort keyCode, ushort controlKeyState = 0);
     // Each character as a key with that character code.
     void type(const char* text);
+    // The text as one paste from the terminal (cmPasteText; '\n' line ends).
+    void paste(const std::string& text);
     void mouseDown(int x, int y, uchar buttons = mbLeftButton, ushort controlKeyState = 0);
     void mouseMove(int x, int y);    // with the buttons held now
     void mouseUp(int x, int y);

@@ -43,6 +43,7 @@
 #include "tui/listviewer.h"
 #include "tui/listbox.h"
 #include "tui/filedialog.h"
+#include "tui/editbuffer.h"
 #include "tui/editor.h"
 #include "tui/helpfile.h"
 #include "tui/help.h"

@@ -123,6 +123,16 @@ TEST_F(InputLineTest, ShiftSelectionAndTheClipboard) {
     EXPECT_EQ(textOf(line), "llohe12");
 }
 
+TEST_F(InputLineTest, APasteFromTheTerminalTakesItsFirstLineAsTheClipboardsDoes) {
+    TClipboard::setText(std::string("zz"));
+    line->setData(const_cast<char*>("ab"));
+    screen.key(kbEnd);
+    screen.paste("cdefgh\nij");
+    screen.pump();
+    EXPECT_EQ(textOf(line), "abcdefg");
+    EXPECT_EQ(TClipboard::text(), "zz");   // the clipboard plays no part
+}
+
 TEST_F(InputLineTest, EnterEscAndTabReachTheDialog) {
     // Enter and Esc are the dialog's; a modeless dialog ignores them, so they
     // arrive at the application unhandled rather than inside the line.

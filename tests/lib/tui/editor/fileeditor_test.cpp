@@ -1,4 +1,5 @@
 // The file editor: loading, saving with backups, line ends, closing.
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "editor_fixture.h"
@@ -58,6 +59,22 @@ TEST_F(FileEditor, CrLfFilesKeepTheirLineEnds) {
     EXPECT_EQ(readFile(file), "a\r\ncb\r\n");
 }
 
+TEST_F(FileEditor, EveryByteAndLineEndSurvivesALoadAndASave) {
+    // CR LF and LF lines, a lone CR, NULs, every byte value, a line over 64 KB.
+    std::string content = "dos\r\nunix\nlone\rcr\n";
+    for (int b = 0; b < 256; ++b) content += char(b);
+    content += std::string(70000, 'L') + "\r\n" + std::string(3, '\0') + "end";
+    const auto file = dir / "bytes.prg";
+    writeFile(file, content);
+    ASSERT_NE(open(file), nullptr);
+    EXPECT_EQ(ed()->text(), content);
+    EXPECT_EQ(ed()->limit.y, int(std::count(content.begin(), content.end(), '\n')) + 1);
+    keys({'x', kbBack});   // modified, the text as it was
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(readFile(file), content);
+    EXPECT_EQ(readFile(dir / "bytes.bak"), content);
+}
+
 TEST_F(FileEditor, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
     const auto file = dir / "new.prg";
     ASSERT_NE(open(file), nullptr);
@@ -77,7 +94,7 @@ TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
     writeFile(big, "");
     ASSERT_EQ(truncate(big.c_str(), off_t(TEditor::maxBufSize) + 1), 0);   // sparse: costs nothing
 
-    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edOutOfMemory}};
+    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edFileTooLarge}};
     for (const auto& [file, report] : cases) {
         SCOPED_TRACE(file);
         TEditor::editorDialog = defEditorDialog;

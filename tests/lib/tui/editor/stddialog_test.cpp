@@ -29,6 +29,7 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
         {edWriteError, "Error writing file /tmp/x.prg.", kbEnter, cmOK},
         {edOutOfMemory, "Not enough memory", kbEnter, cmOK},
         {edSearchFailed, "Search string not found.", kbEnter, cmOK},
+        {edNoBackup, "File /tmp/x.prg was saved, but no", kbEnter, cmOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -38,6 +39,13 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
         });
         EXPECT_EQ(TEditor::editorDialog(c.code, name), c.answer);
     }
+    // A file too large names its size.
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "File /tmp/x.prg is too large to"));
+        EXPECT_TRUE(onScreen(screen, "edit (1073741825 bytes)."));
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(TEditor::editorDialog(edFileTooLarge, name, 1073741825ULL), cmOK);
     TFindDialogRec rec{};
     EXPECT_EQ(TEditor::editorDialog(edFind, &rec), cmCancel);   // no find dialog of its own
 }

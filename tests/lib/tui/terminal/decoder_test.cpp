@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tui/commands.h"
 #include "win32/cp437.h"
 #include "input_decoder.h"
 
@@ -215,6 +216,101 @@ TEST(InputDecoder, ArbitraryBytesNeverStall) {
             bytes += (random() % 4) ? alphabet[random() % alphabet.size()] : char(random() % 256);
         decode(d, bytes, false);
         decode(d, "", true);
+        ASSERT_FALSE(d.waiting()) << "round " << round;
+    }
+}
+
+// Keys as "k" and their code, pastes as "p[" their text "]".
+std::string pasteEvents(InputDecoder& d, const std::string& bytes, bool expired) {
+    d.feed(bytes.data(), bytes.size());
+    std::string got;
+    TEvent e{};
+    while (d.next(e, expired)) {
+        if (e.what == evCommand && e.message.command == cmPasteText) {
+            got += "p[" + *static_cast<const std::string*>(e.message.infoPtr) + "]";
+        } else {
+            char part[16];
+            std::snprintf(part, sizeof part, "k%04X", e.keyDown.keyCode);
+            got += part;
+        }
+    }
+    return got;
+}
+
+const std::string pasteOn = "\x1b[200~", pasteOff = "\x1b[201~";
+
+TEST(InputDecoder, ABracketedPasteIsOneText) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string events;
+    } cases[] = {
+        {"keys around it stay keys; CR LF, CR and LF become LF",
+         "x" + pasteOn + "ab\r\ncd\ref\ngh" + pasteOff + "y", "k0078p[ab\ncd\nef\ngh]k0079"},
+        {"characters become code page 437, those without a glyph go",
+         pasteOn + "\xc3\xa9\xe2\x95\x94\xf0\x9f\x98\x80!" + pasteOff, "p[\x82\xc9!]"},
+        {"control bytes and ESC are text", pasteOn + "\x19\x1b\t\x1b[A" + pasteOff, "p[\x19\x1b\t\x1b[A]"},
+        {"an empty paste gives nothing", pasteOn + pasteOff + "z", "k007A"},
+        {"an end mark alone is nothing", pasteOff + "z", "k007A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputDecoder whole;
+        EXPECT_EQ(pasteEvents(whole, c.bytes, false), c.events);
+        EXPECT_FALSE(whole.waiting());
+        // The same bytes however the reads cut them: byte by byte, and in two at every place.
+        InputDecoder single;
+        std::string got;
+        for (char b : c.bytes) got += pasteEvents(single, std::string(1, b), false);
+        EXPECT_EQ(got, c.events);
+        for (size_t cut = 1; cut < c.bytes.size(); ++cut) {
+            InputDecoder two;
+            std::string events = pasteEvents(two, c.bytes.substr(0, cut), false);
+            events += pasteEvents(two, c.bytes.substr(cut), false);
+            EXPECT_EQ(events, c.events) << "cut at " << cut;
+        }
+    }
+}
+
+TEST(InputDecoder, APasteThatStopsComingIsGivenOutAsFarAsItCame) {
+    InputDecoder d;
+    EXPECT_EQ(pasteEvents(d, pasteOn + "abc", false), "");
+    EXPECT_TRUE(d.waiting());   // the text waits for the short wait
+    EXPECT_EQ(pasteEvents(d, "", true), "p[abc]");
+    EXPECT_FALSE(d.waiting());
+    // What follows continues the paste up to its end mark; then keys again.
+    EXPECT_EQ(pasteEvents(d, "def" + pasteOff + "z", false), "p[def]k007A");
+
+    // What may be the start of the end mark, a CR before its LF and the
+    // first bytes of a character wait for the next bytes without a time
+    // limit, so the wait for them does not spin.
+    for (const std::string& tail : {std::string("\x1b[20"), std::string("\r"), std::string("\xe2\x95")}) {
+        SCOPED_TRACE(tail);
+        InputDecoder t;
+        EXPECT_EQ(pasteEvents(t, pasteOn + "ab" + tail, false), "");
+        EXPECT_EQ(pasteEvents(t, "", true), "p[ab]");
+        EXPECT_FALSE(t.waiting());
+        EXPECT_EQ(pasteEvents(t, "", true), "");
+    }
+    InputDecoder t;
+    pasteEvents(t, pasteOn + "ab\r", false);
+    pasteEvents(t, "", true);
+    EXPECT_EQ(pasteEvents(t, "\n" + pasteOff, false), "p[\n]");   // the CR LF stays one line end
+}
+
+TEST(InputDecoder, PastesAmongArbitraryBytesNeverStall) {
+    std::mt19937 random(99);
+    const std::vector<std::string> pieces = {pasteOn, pasteOff, "\x1b", "[", "2", "0", "1", "~", "\r", "\n",
+                                             "\xc3", "\xa9", "\xe2", "a", "\x1b[A"};
+    for (int round = 0; round < 2000; ++round) {
+        InputDecoder d;
+        const int count = int(random() % 12);
+        for (int i = 0; i < count; ++i) {
+            const std::string bytes = (random() % 5) ? pieces[random() % pieces.size()] : std::string(1, char(random()));
+            pasteEvents(d, bytes, random() % 3 == 0);
+        }
+        pasteEvents(d, "", true);
+        EXPECT_EQ(pasteEvents(d, "", true), "") << "round " << round;
         ASSERT_FALSE(d.waiting()) << "round " << round;
     }
 }

@@ -53,7 +53,18 @@ std::string describe(const TEvent& e) {
         std::snprintf(line, sizeof line, "%s %d,%d buttons %d state %04X",
                       e.what == evMouseDown ? "down" : e.what == evMouseUp ? "up" : "move",
                       e.mouse.where.x, e.mouse.where.y, e.mouse.buttons, e.mouse.controlKeyState);
-    else
+    else if (e.what == evCommand && e.message.command == cmPasteText) {
+        std::string text = "paste ";
+        for (char c : *static_cast<const std::string*>(e.message.infoPtr)) {
+            if (c > ' ' && c < 0x7F && c != '\\') {
+                text += c;
+            } else {
+                std::snprintf(line, sizeof line, "\\x%02x", unsigned(uchar(c)));
+                text += line;
+            }
+        }
+        return text;
+    } else
         std::snprintf(line, sizeof line, "event %04X", e.what);
     return line;
 }

@@ -84,6 +84,11 @@ class Pane:
         extra = self.lines()[count + 1:]
         return line if not extra else f"{line} + {extra}"
 
+    def paste(self, text):
+        """text pasted into the pane, between the marks if the program asked for them."""
+        self.tmux("set-buffer", "-b", "paste", "--", text)
+        self.tmux("paste-buffer", "-p", "-d", "-b", "paste", "-t", "probe")
+
     def display(self, fmt):
         return self.tmux("display", "-p", "-t", "probe", fmt).strip()
 
@@ -194,6 +199,14 @@ def restored(pane, name):
     before, after = pane.file("before"), pane.file("after")
     check(after is not None and before.splitlines()[1:] == after.splitlines()[1:],
           f"{name}: terminal settings differ afterwards:\n{before}\n{after}")
+    # Bracketed paste is off again: a paste reaches the shell's sleep as the
+    # bare text, which the terminal echoes (with the marks it would echo ^[[200~).
+    pane.paste("pasted-after")
+    end = time.monotonic() + 3.0
+    while time.monotonic() < end and "pasted-after" not in pane.capture():
+        time.sleep(0.02)
+    text = pane.capture()
+    check("pasted-after" in text and "200~" not in text, f"{name}: bracketed paste left on:\n{text}")
 
 
 def keys_test(probe, term):
@@ -212,6 +225,13 @@ def keys_test(probe, term):
         for report, want in MOUSE:
             got = pane.next_event("-l", report)
             check(got == want, f"mouse {report!r}: got {got!r}, want {want!r}")
+        # A paste is one event with its text (tmux sends its line ends as CR).
+        count = len(pane.lines())
+        pane.paste("two words\nand \u00e4")
+        got = pane.wait_line(lambda l: True, after=count, timeout=3.0)
+        time.sleep(0.03)
+        extra = pane.lines()[count + 1:]
+        check(got == "paste two\\x20words\\x0aand\\x20\\x84" and not extra, f"paste: got {got!r} + {extra!r}")
 
         screen = pane.capture().split("\n")
         for r in range(16):

@@ -1,0 +1,195 @@
+// The editor in an edit window filling a 132x43 headless screen: a typed
+// character, a cursor move and a page move at the end of a 10 MB text against
+// the start of a 10 KB one (the targets: within 2x), a 300 KB paste (at most
+// 1 s), typing key by key (linear in the number of keys), and opening, going
+// to the end of and saving a 50 MB file. Each step includes drawing the
+// screen, as the event loop does between keys.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include <tui/headless.h>
+#include <tui/tv.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BenchApp : TApplication {
+    BenchApp() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
+};
+
+// Source-like lines of 40 to 80 columns, about `bytes` of them.
+std::string sourceText(size_t bytes) {
+    std::mt19937 random(7);
+    std::string text;
+    text.reserve(bytes + 100);
+    const std::string words = "namespace dbase module Module_ local x := y + 1 ; // comment (* c *) ";
+    for (int line = 0; text.size() < bytes; ++line) {
+        const size_t width = 40 + random() % 41;
+        const size_t start = text.size();
+        text += std::to_string(line) + ' ';
+        while (text.size() - start < width) text += words[random() % words.size()];
+        text += '\n';
+    }
+    return text;
+}
+
+// An application whose desktop holds one edit window as large as it.
+class Editing {
+public:
+    explicit Editing(const char* fileName = nullptr) {
+        app = new BenchApp;
+        window = new TEditWindow(TProgram::deskTop->getExtent(), fileName, 0);
+        TProgram::deskTop->insert(window);
+        screen.pump();
+    }
+    ~Editing() { TObject::destroy(app); }
+    TFileEditor* editor() { return window->editor; }
+    void key(ushort code) {
+        screen.key(code);
+        screen.pump();
+    }
+
+    THeadless screen{132, 43};
+    BenchApp* app = nullptr;
+    TEditWindow* window = nullptr;
+};
+
+// Where a keystroke happens: in a 10 KB text at its start, or in a 10 MB one at its end.
+void place(Editing& e, benchmark::State& state) {
+    const bool big = state.range(0) != 0;
+    e.editor()->setText(sourceText(big ? 10 << 20 : 10 << 10));
+    if (big) e.key(kbCtrlPgDn);
+    state.SetLabel(big ? "end of 10 MB" : "start of 10 KB");
+}
+
+void BM_TypedCharacter(benchmark::State& state) {
+    Editing e;
+    place(e, state);
+    for (auto _ : state) e.key('x');
+}
+
+void BM_CursorMove(benchmark::State& state) {
+    Editing e;
+    place(e, state);
+    if (state.range(0) == 0) e.key(kbDown);   // room above for the Up
+    bool up = true;
+    for (auto _ : state) {
+        e.key(up ? kbUp : kbDown);
+        up = !up;
+    }
+}
+
+void BM_PageMove(benchmark::State& state) {
+    Editing e;
+    place(e, state);
+    if (state.range(0) == 0) e.key(kbPgDn);
+    bool up = true;
+    for (auto _ : state) {
+        e.key(up ? kbPgUp : kbPgDn);
+        up = !up;
+    }
+}
+
+void BM_Paste300KB(benchmark::State& state) {
+    Editing e;
+    const std::string text = sourceText(300 << 10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.editor()->setText("");
+        e.screen.pump();
+        state.ResumeTiming();
+        e.screen.paste(text);
+        e.screen.pump();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The same kind of text typed key by key, all keys waiting: the editor
+// handles each and draws itself after each, the screen is shown at the end.
+void BM_TypedKeyByKey(benchmark::State& state) {
+    Editing e;
+    const std::string text = sourceText(size_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.editor()->setText("");
+        e.screen.pump();
+        for (char c : text) e.screen.key(c == '\n' ? kbEnter : ushort(uchar(c)));
+        state.ResumeTiming();
+        e.screen.pump();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// A 50 MB file, made when a benchmark first needs it.
+const fs::path bigPath = fs::temp_directory_path() / ("vintor-editor-bench-" + std::to_string(getpid()) + ".prg");
+bool bigMade = false;
+
+const char* bigFile() {
+    if (!bigMade) {
+        std::ofstream(bigPath, std::ios::binary) << sourceText(50 << 20);
+        bigMade = true;
+    }
+    return bigPath.c_str();
+}
+
+void BM_Open50MB(benchmark::State& state) {
+    bigFile();
+    for (auto _ : state) {
+        auto* e = new Editing(bigFile());
+        benchmark::DoNotOptimize(e->editor()->bufLength());
+        state.PauseTiming();   // not the closing
+        delete e;
+        state.ResumeTiming();
+    }
+}
+
+void BM_TextEnd50MB(benchmark::State& state) {
+    Editing e(bigFile());
+    bool end = true;
+    for (auto _ : state) {
+        e.key(end ? kbCtrlPgDn : kbCtrlPgUp);
+        end = !end;
+    }
+}
+
+void BM_Save50MB(benchmark::State& state) {
+    Editing e(bigFile());
+    e.key('x');
+    for (auto _ : state) {
+        if (!e.editor()->save()) state.SkipWithError("save failed");
+    }
+    e.editor()->undo();
+    e.editor()->save();
+}
+
+BENCHMARK(BM_TypedCharacter)->Arg(0)->Arg(1);
+BENCHMARK(BM_CursorMove)->Arg(0)->Arg(1);
+BENCHMARK(BM_PageMove)->Arg(0)->Arg(1);
+BENCHMARK(BM_Paste300KB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypedKeyByKey)->RangeMultiplier(4)->Range(4 << 10, 256 << 10)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextEnd50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save50MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bigMade) {
+        std::error_code ignored;
+        fs::remove(bigPath, ignored);
+        fs::remove(fs::path(bigPath).replace_extension(".bak"), ignored);
+    }
+    return 0;
+}
