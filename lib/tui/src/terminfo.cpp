@@ -1,0 +1,36 @@
+#include "terminfo.h"
+
+#include <cstring>
+
+#include "terminal_curses.h"
+
+std::string terminfoString(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    if (!s || s == reinterpret_cast<const char*>(-1))
+        return {};
+    std::string out;
+    for (const char* p = s; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            if (const char* end = std::strchr(p, '>')) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+bool terminfoFlag(const char* name) { return tigetflag(const_cast<char*>(name)) == 1; }
+
+int terminfoNumber(const char* name) {
+    const int n = tigetnum(const_cast<char*>(name));
+    return n >= 0 ? n : -1;
+}
+
+std::string terminfoExpand(const std::string& capability, int a, int b) {
+    if (capability.empty())
+        return {};
+    const char* s = tiparm(capability.c_str(), a, b);
+    return s ? s : "";
+}

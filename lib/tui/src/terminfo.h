@@ -1,0 +1,14 @@
+#pragma once
+// Reading curses' current terminal description (terminfo).
+#include <string>
+
+// A string capability without its padding delays; empty when the entry does
+// not have it.
+std::string terminfoString(const char* name);
+// A boolean capability.
+bool terminfoFlag(const char* name);
+// A numeric capability, or -1.
+int terminfoNumber(const char* name);
+// A parameterised string capability expanded with its parameters; empty
+// when `capability` is.
+std::string terminfoExpand(const std::string& capability, int a, int b = 0);
