@@ -129,7 +129,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
 
     modes_ = terminalModes();
     armRestore();
-    output_.start(outputFd_);
+    output_.start(outputFd_, connection.inTmux);
     output_.send(modes_.reports);  // curses is on the alternate screen already
 }
 
