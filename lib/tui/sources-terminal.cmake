@@ -3,6 +3,7 @@ set(CURSES_NEED_WIDE TRUE)
 find_package(Curses REQUIRED)
 target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/terminfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/terminfo_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/input_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/input_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal_output.cpp

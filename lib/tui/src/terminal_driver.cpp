@@ -21,6 +21,7 @@
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "terminal_wake.h"
+#include "terminfo_keys.h"
 #include "tui/commands.h"
 #include "tui/terminal.h"
 
@@ -128,6 +129,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     output_.setTerminalSize(width_, height_);
 
     modes_ = terminalModes();
+    decoder_.declareKeys(terminfoKeys());
     armRestore();
     output_.start(outputFd_, connection.inTmux);
     output_.send(modes_.reports);  // curses is on the alternate screen already

@@ -34,3 +34,20 @@ std::string terminfoExpand(const std::string& capability, int a, int b) {
     const char* s = tiparm(capability.c_str(), a, b);
     return s ? s : "";
 }
+
+bool withTerminfoEntry(const char* term, const std::function<void()>& use) {
+    TERMINAL* before = cur_term;
+    int error = 0;
+    if (setupterm(term, -1, &error) != OK)
+        return false;
+    TERMINAL* loaded = cur_term;
+    try {
+        use();
+    } catch (...) {
+        del_curterm(set_curterm(before));
+        throw;
+    }
+    set_curterm(before);
+    del_curterm(loaded);
+    return true;
+}
