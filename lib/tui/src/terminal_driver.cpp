@@ -21,7 +21,9 @@
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "terminal_wake.h"
+#include "terminfo.h"
 #include "terminfo_keys.h"
+#include "tui/screen.h"
 #include "tui/commands.h"
 #include "tui/terminal.h"
 
@@ -322,3 +324,20 @@ std::unique_ptr<TDisplayDriver> openTerminalDriver(const TerminalConnection& con
 
 TDisplayDriver* createTerminalDriver() { return openTerminalDriver(TerminalConnection{}).release(); }
 
+std::string tuiTerminalProblem() {
+    if (TScreen::installedDriver())
+        return {};
+    if (!isatty(STDIN_FILENO))
+        return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO))
+        return "standard output is not a terminal";
+    // A missing or unknown TERM is taken as xterm-256color, which can.
+    const char* term = std::getenv("TERM");
+    if (!term || !*term)
+        return {};
+    bool addresses = true;
+    withTerminfoEntry(term, [&] { addresses = !terminfoString("cup").empty(); });
+    if (!addresses)
+        return std::string("the terminal (TERM=") + term + ") cannot address the cursor";
+    return {};
+}
