@@ -376,6 +376,18 @@ def suspend_test(probe, term):
         pane.tmux("send-keys", "-t", "probe", "Enter")
         continued("SIGSTOP, fg")
 
+        # A new size while stopped: the size is read again on continuing.
+        os.kill(pane.pid, signal.SIGTSTP)
+        stopped("SIGTSTP before a resize")
+        count = len(pane.lines())
+        pane.tmux("resize-window", "-t", "probe", "-x", "100", "-y", "30")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
+        check(got == "screen 100x30", f"resized while stopped: got {got!r}")
+        check(wait_for(lambda: pane.capture().split("\n")[29].startswith(" ^Q quit")),
+              f"not drawn at the new size:\n{pane.capture()}")
+
         pane.tmux("send-keys", "-t", "probe", "C-q")
         check(wait_for(lambda: process_state(pane.pid) is None), "the probe did not end")
         check(wait_for(lambda: given_back() == GIVEN_BACK), f"modes after the end are {given_back()!r}")
