@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -38,6 +39,17 @@ ushort showBox(const std::ostringstream& text, ushort options) {
 // A Yes answer destroys the application and ends the process with status 1.
 [[noreturn]] void endDesktopProcess(ConsoleApplication* application) {
     delete application;
+    std::exit(1);
+}
+
+// The desktop needs a terminal to draw on: without one it would paint its
+// rows as plain text, or run unseen waiting for input that never comes. It
+// ends before anything is drawn.
+void requireTerminal() {
+    const std::string problem = tuiTerminalProblem();
+    if (problem.empty())
+        return;
+    std::cerr << "vintor64: cannot open the desktop: " << problem << std::endl;
     std::exit(1);
 }
 
@@ -88,6 +100,8 @@ ushort showRunLoopBox(const TRect& rectangle, const char* text, ushort options) 
 }
 
 void runConsoleApplication(ArgumentList arguments, int inputFileType) {
+    if (inputFileType == ftExe)
+        requireTerminal();
     // The application takes the terminal as it is being built, and its menu
     // bar and status line already ask the catalog, whose failure ends the
     // process at once: the terminal must be handed back from then on.

@@ -1,6 +1,7 @@
 #include "input_decoder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "tui/commands.h"
 #include "win32/cp437.h"
@@ -223,8 +224,37 @@ InputDecoder::Result InputDecoder::parseText(std::size_t at, bool expired) {
     return key(character(uchar(b)));
 }
 
+// A declared sequence at `at`: the longest that is complete, unless the
+// bytes could still grow into a longer one. Kind::nothing when none fits.
+InputDecoder::Result InputDecoder::parseDeclared(std::size_t at, bool expired) const {
+    Result r;
+    const std::string_view left = std::string_view(buf_).substr(at);
+    bool longer = false;
+    for (const DeclaredKey& k : declared_) {
+        if (left.size() >= k.bytes.size()) {
+            if (left.compare(0, k.bytes.size(), k.bytes) == 0 && k.bytes.size() > r.length) {
+                r.kind = Kind::key;
+                r.key = k.key;
+                r.length = k.bytes.size();
+            }
+        } else if (k.bytes.compare(0, left.size(), left) == 0) {
+            longer = true;
+        }
+    }
+    if (longer && !expired) {
+        r.kind = Kind::needMore;
+        r.length = 0;
+    }
+    return r;
+}
+
 InputDecoder::Result InputDecoder::parseEscape(std::size_t at, bool expired, bool altPrefixAllowed,
                                                TEvent& mouse) {
+    if (!declared_.empty()) {
+        Result declared = parseDeclared(at, expired);
+        if (declared.kind != Kind::nothing)
+            return declared;
+    }
     Result r;
     const std::size_t n = buf_.size();
     auto key = [&r](KeyPress k, std::size_t length) {

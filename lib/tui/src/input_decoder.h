@@ -1,15 +1,23 @@
 #pragma once
 // Turns the bytes a terminal sends into framework events: keys (xterm-style
 // CSI and SS3 sequences, ESC-prefixed Alt keys, UTF-8 text), SGR and X10
-// mouse reports, and bracketed pastes (cmPasteText).
+// mouse reports, and bracketed pastes (cmPasteText). Key sequences that the
+// terminal's own description declares are taken first, so that its keys count
+// where they differ from xterm's.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "input_keys.h"
+#include "terminfo_keys.h"
 #include "tui/event.h"
 
 class InputDecoder {
 public:
+    // The terminal's own key sequences (each beginning with ESC). Where one
+    // of them and the xterm-style reading know the same bytes, it wins.
+    void declareKeys(std::vector<DeclaredKey> keys) { declared_ = std::move(keys); }
+
     void feed(const void* bytes, std::size_t count);
 
     // Takes the next event out of the bytes fed so far. When the bytes left
@@ -34,6 +42,7 @@ private:
     };
 
     Result parse(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
+    Result parseDeclared(std::size_t at, bool expired) const;
     Result parseEscape(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
     Result parseCsi(std::size_t at, bool expired, TEvent& mouse);
     Result parseText(std::size_t at, bool expired);
@@ -42,6 +51,7 @@ private:
     void appendPasteText(std::size_t from, std::size_t to);
     bool mouseEvent(TEvent& event, int button, bool release, bool motion, int x, int y, int report);
 
+    std::vector<DeclaredKey> declared_;
     std::string buf_;
     std::size_t pos_ = 0;
     uchar buttons_ = 0;  // buttons held, as the mouse reports told

@@ -1,4 +1,5 @@
 // TProgram: the application's views and its event loop.
+#include <ctime>
 #include "eventqueue.h"
 #include "internal.h"
 #include "tui/desktop.h"
@@ -24,8 +25,23 @@ TEvent TProgram::pending = {};
 
 namespace {
 
-// Longest wait for input before idle() runs again.
-constexpr int idleWaitMs = 20;
+// The loop sleeps until input arrives, or at the latest until the
+// wall-clock second changes: idle() runs after every event and then, so that
+// what it shows of the time (a clock) changes with the second. The waits of
+// the input itself (the lone Esc, mouse auto-repeat) cut the sleep shorter.
+// time() follows the system's tick, a few milliseconds behind the precise
+// clock, so the wait ends one tick after the turn.
+int msToNextSecond() {
+    static const int tickMs = [] {
+        timespec res{};
+        if (clock_getres(CLOCK_REALTIME_COARSE, &res) != 0)
+            return 10;
+        return int(res.tv_nsec / 1000000) + 1;
+    }();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return 1000 - int(now.tv_nsec / 1000000) + tickMs;
+}
 
 // The status line and the menu bar as views; their classes live with the menus.
 TView* statusView = nullptr;
@@ -103,11 +119,13 @@ void TProgram::getEvent(TEvent& event) {
         pending.what = evNothing;
         ++TEventQueue::delivered;
     } else if (!TEventQueue::next(event)) {
-        // Nothing waits: idle, show the frame, then wait a little for input.
+        // Nothing waits: idle, show the frame, then sleep until something
+        // happens. Idle work that changed the command set is followed by the
+        // next idle at once, which broadcasts the change.
         idle();
         updateHardwareCursor(this);
         TScreen::flush();
-        TEventQueue::wait(idleWaitMs);
+        TEventQueue::wait(commandSetChanged ? 0 : msToNextSecond());
         if (!TEventQueue::next(event))
             event.what = evNothing;
     }

@@ -31,6 +31,8 @@ void TScreen::setDriver(TDisplayDriver* d) {
     installed = d;
 }
 
+TDisplayDriver* TScreen::installedDriver() { return installed; }
+
 TDisplayDriver* TScreen::driver() { return active; }
 
 void TScreen::init() {

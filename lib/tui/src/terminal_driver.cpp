@@ -1,13 +1,11 @@
 #include "terminal_driver.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <string>
@@ -19,7 +17,13 @@
 #include "input_decoder.h"
 #include "terminal_curses.h"
 #include "terminal_output.h"
+#include "terminal_modes.h"
 #include "terminal_restore.h"
+#include "terminal_signals.h"
+#include "terminal_wake.h"
+#include "terminfo.h"
+#include "terminfo_keys.h"
+#include "tui/screen.h"
 #include "tui/commands.h"
 #include "tui/terminal.h"
 
@@ -30,50 +34,6 @@ using Clock = std::chrono::steady_clock;
 // A lone ESC is the Esc key when nothing follows within this time; the rest
 // of a key's sequence arrives in the same read or within a few milliseconds.
 constexpr auto escapeWait = std::chrono::milliseconds(25);
-
-const char mouseOn[] = "\x1b[?1002h\x1b[?1006h";
-const char mouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-// Bracketed paste: a pasted text arrives between marks, as text, not as keys.
-const char pasteOn[] = "\x1b[?2004h";
-const char pasteOff[] = "\x1b[?2004l";
-
-// Size changes arrive as SIGWINCH; the handler wakes the input wait.
-std::atomic<int> resizeWriteFd{-1};
-int resizeReadFd = -1;
-std::atomic<bool> resizeSignalled{false};
-
-void onResize(int) {
-    const int savedErrno = errno;
-    resizeSignalled.store(true);
-    const int fd = resizeWriteFd.load();
-    if (fd >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] ssize_t ignored = write(fd, &byte, 1);
-    }
-    errno = savedErrno;
-}
-
-void watchResizes() {
-    if (resizeReadFd >= 0)
-        return;
-    int fds[2];
-    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
-        return;
-    struct sigaction old {};
-    sigaction(SIGWINCH, nullptr, &old);
-    if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) {
-        close(fds[0]);
-        close(fds[1]);
-        return;
-    }
-    resizeReadFd = fds[0];
-    resizeWriteFd.store(fds[1]);
-    struct sigaction action {};
-    action.sa_handler = onResize;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &action, nullptr);
-}
 
 bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
@@ -86,11 +46,6 @@ void useUtf8Characters() {
         return;
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "C.utf8");
-}
-
-std::string capability(const char* name) {
-    const char* s = tigetstr(const_cast<char*>(name));
-    return s && s != reinterpret_cast<const char*>(-1) ? s : "";
 }
 
 class TerminalDriver final : public TDisplayDriver {
@@ -106,18 +61,23 @@ public:
     void resume() override;
 
 private:
-    void takeTerminal();
     void giveTerminalBack();
+    void armRestore();
+    void takeWakes(bool pipeReadable);
+    void continueAfterStop();
     bool followTerminalSize();
     bool takeScreenChange(TEvent& event);
     void readInput(short revents);
+    void inputEnded();
 
     bool ownsProcess_;
     bool fixedSize_;
     int inputFd_, outputFd_, ttyFd_;
     int width_ = 0, height_ = 0;
     SCREEN* screen_ = nullptr;
-    std::string enter_, reset_;
+    termios saved_{};  // the terminal's modes before the driver took it
+    bool haveSaved_ = false;
+    TerminalModes modes_;
     TerminalOutput output_;
     InputDecoder decoder_;
     Clock::time_point lastInput_{};
@@ -140,10 +100,10 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     if (ownsProcess_) {
         // Before curses starts, so that curses leaves these signals to us.
         installTerminalRestoreHooks();
-        watchResizes();
+        if (openWakePipe())
+            installTerminalSignalHandlers();
     }
-    termios saved{};
-    const bool haveSaved = ttyFd_ >= 0 && tcgetattr(ttyFd_, &saved) == 0;
+    haveSaved_ = ttyFd_ >= 0 && tcgetattr(ttyFd_, &saved_) == 0;
 
     // Curses sets the terminal up (terminfo, modes, the full-screen mode);
     // the cells are written by TerminalOutput with the terminal's own
@@ -170,14 +130,11 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     height_ = fixedSize_ ? connection.height : LINES;
     output_.setTerminalSize(width_, height_);
 
-    enter_ = capability("smcup") + mouseOn + pasteOn;
-    reset_ = std::string(mouseOff) + pasteOff + capability("Se") + capability("sgr0") + capability("cnorm") +
-             capability("rmkx") + capability("rmcup");
-    if (ownsProcess_)
-        armTerminalRestore(outputFd_, ttyFd_, haveSaved ? &saved : nullptr, reset_);
-    output_.start(outputFd_);
-    output_.send(mouseOn);
-    output_.send(pasteOn);
+    modes_ = terminalModes();
+    decoder_.declareKeys(terminfoKeys());
+    armRestore();
+    output_.start(outputFd_, connection.inTmux);
+    output_.send(modes_.reports);  // curses is on the alternate screen already
 }
 
 TerminalDriver::~TerminalDriver() {
@@ -186,24 +143,53 @@ TerminalDriver::~TerminalDriver() {
     delscreen(screen_);
 }
 
+void TerminalDriver::armRestore() {
+    if (ownsProcess_)
+        armTerminalRestore(outputFd_, ttyFd_, haveSaved_ ? &saved_ : nullptr, modes_.giveBack);
+}
+
 void TerminalDriver::giveTerminalBack() {
     if (ownsProcess_)
         tuiRestoreTerminal();
     else
-        output_.send(reset_);
+        output_.send(modes_.giveBack);
 }
 
 void TerminalDriver::flush(const TScreenCell* cells, int width, int height) {
+    takeWakes(false);  // the framework hears of a new size at its next getEvent
     if (suspended_)
         return;
-    if (resizeSignalled.exchange(false))
-        followTerminalSize();  // the framework hears of it at its next getEvent
     output_.write(cells, width, height);
 }
 
 void TerminalDriver::setCursor(int x, int y, bool visible, bool block) {
     if (!suspended_)
         output_.setCursor(x, y, visible, block);
+}
+
+// What the signals left for the driver to do.
+void TerminalDriver::takeWakes(bool pipeReadable) {
+    if (!ownsProcess_)
+        return;
+    const unsigned reasons = takeWakeReasons(pipeReadable);
+    if (suspended_)
+        return;  // resume() takes the terminal and reads its size
+    if (reasons & wakeContinued)
+        continueAfterStop();
+    else if (reasons & wakeResized)
+        followTerminalSize();
+}
+
+// The process runs again after a stop: the terminal was given back before
+// it (or, after an outside SIGSTOP, the shell may have changed it), so the
+// driver takes it again and writes every cell. In the background, setting
+// the modes stops the process again (SIGTTOU) until it is brought back.
+void TerminalDriver::continueAfterStop() {
+    reset_prog_mode();  // the modes curses set up: raw, no echo
+    output_.send(modes_.take());
+    armRestore();
+    if (!followTerminalSize())
+        output_.repaint();
 }
 
 // True when the size changed.
@@ -224,15 +210,6 @@ bool TerminalDriver::followTerminalSize() {
 }
 
 bool TerminalDriver::takeScreenChange(TEvent& event) {
-    if (ownsProcess_ && resizeReadFd >= 0) {
-        char bytes[64];
-        bool signalled = false;
-        while (read(resizeReadFd, bytes, sizeof bytes) > 0)
-            signalled = true;
-        const bool flagged = resizeSignalled.exchange(false);
-        if ((signalled || flagged) && !suspended_)
-            followTerminalSize();
-    }
     if (!screenChanged_)
         return false;
     screenChanged_ = false;
@@ -254,17 +231,30 @@ void TerminalDriver::readInput(short revents) {
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             return;
-        inputOpen_ = false;  // end of input: stop watching it, or the wait would spin
+        inputEnded();
         return;
     }
     if (revents & (POLLHUP | POLLERR | POLLNVAL))
-        inputOpen_ = false;
+        inputEnded();
+}
+
+// Nothing more can be read: the terminal is gone. The process ends as a
+// hang-up ends it (the terminal's modes restored, SIGHUP's default action);
+// where the hang-up is ignored, or the driver is not the process's terminal,
+// it goes on without input and stops watching it, which would only spin.
+void TerminalDriver::inputEnded() {
+    inputOpen_ = false;
+    if (ownsProcess_)
+        raise(SIGHUP);
 }
 
 bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
     const Clock::time_point deadline =
         timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool wakeReadable = false;
     for (bool first = true;; first = false) {
+        takeWakes(wakeReadable);
+        wakeReadable = false;
         if (takeScreenChange(event))
             return true;
         const Clock::time_point now = Clock::now();
@@ -283,18 +273,27 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
             ms = left <= 0 ? 0 : int(std::min<long long>(left, 24 * 3600 * 1000));
         }
         pollfd fds[2];
-        int count = 0;
-        if (inputOpen_)
+        int count = 0, inputAt = -1, wakeAt = -1;
+        if (inputOpen_) {
+            inputAt = count;
             fds[count++] = {inputFd_, POLLIN, 0};
-        if (ownsProcess_ && resizeReadFd >= 0)
-            fds[count++] = {resizeReadFd, POLLIN, 0};
+        }
+        if (ownsProcess_ && wakeFd() >= 0) {
+            wakeAt = count;
+            fds[count++] = {wakeFd(), POLLIN, 0};
+        }
         if (count == 0 && ms < 0)
             return false;
         const int ready = poll(fds, nfds_t(count), ms);
-        if (ready < 0 && errno != EINTR)
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;  // a signal: what it asked for is looked at first
             return false;
-        if (ready > 0 && inputOpen_ && fds[0].revents)
-            readInput(fds[0].revents);
+        }
+        if (wakeAt >= 0 && fds[wakeAt].revents)
+            wakeReadable = true;
+        if (inputAt >= 0 && fds[inputAt].revents)
+            readInput(fds[inputAt].revents);
     }
 }
 
@@ -309,12 +308,10 @@ void TerminalDriver::resume() {
     if (!suspended_)
         return;
     suspended_ = false;
-    termios saved{};
-    const bool haveSaved = ttyFd_ >= 0 && tcgetattr(ttyFd_, &saved) == 0;
+    haveSaved_ = ttyFd_ >= 0 && tcgetattr(ttyFd_, &saved_) == 0;
     reset_prog_mode();  // the modes curses set up: raw, no echo
-    output_.send(enter_);
-    if (ownsProcess_)
-        armTerminalRestore(outputFd_, ttyFd_, haveSaved ? &saved : nullptr, reset_);
+    output_.send(modes_.take());
+    armRestore();
     if (!followTerminalSize())
         output_.repaint();
 }
@@ -326,3 +323,21 @@ std::unique_ptr<TDisplayDriver> openTerminalDriver(const TerminalConnection& con
 }
 
 TDisplayDriver* createTerminalDriver() { return openTerminalDriver(TerminalConnection{}).release(); }
+
+std::string tuiTerminalProblem() {
+    if (TScreen::installedDriver())
+        return {};
+    if (!isatty(STDIN_FILENO))
+        return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO))
+        return "standard output is not a terminal";
+    // A missing or unknown TERM is taken as xterm-256color, which can.
+    const char* term = std::getenv("TERM");
+    if (!term || !*term)
+        return {};
+    bool addresses = true;
+    withTerminfoEntry(term, [&] { addresses = !terminfoString("cup").empty(); });
+    if (!addresses)
+        return std::string("the terminal (TERM=") + term + ") cannot address the cursor";
+    return {};
+}

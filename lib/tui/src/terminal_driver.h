@@ -1,6 +1,7 @@
 #pragma once
 // The terminal driver and how it is connected to a terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "tui/driver.h"
@@ -14,6 +15,10 @@ struct TerminalConnection {
     // files and pipes turn this off and give a fixed size.
     bool ownsProcess = true;
     int width = 0, height = 0;
+    // The terminal is a tmux pane, whatever TERM says. Runs are then written
+    // cell by cell, as tmux's own description (without rep and bce) has it:
+    // tmux repeats no glyph beyond ASCII.
+    bool inTmux = std::getenv("TMUX") != nullptr;
 };
 
 std::unique_ptr<TDisplayDriver> openTerminalDriver(const TerminalConnection& connection);

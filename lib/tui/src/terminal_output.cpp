@@ -2,40 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 #include "win32/cp437.h"
-#include "terminal_curses.h"
+#include "terminfo.h"
 
 namespace {
 
 // BIOS colour numbers in the terminal's order: red and blue change places.
 constexpr int biosToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-// A terminfo string without its padding delays; empty when absent.
-std::string capability(const char* name) {
-    const char* s = tigetstr(const_cast<char*>(name));
-    if (!s || s == reinterpret_cast<const char*>(-1))
-        return {};
-    std::string out;
-    for (const char* p = s; *p; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            if (const char* end = std::strchr(p, '>')) {
-                p = end;
-                continue;
-            }
-        }
-        out += *p;
-    }
-    return out;
-}
-
-void appendParam(std::string& out, const std::string& cap, int a, int b = 0) {
-    if (!cap.empty())
-        if (const char* s = tiparm(cap.c_str(), a, b))
-            out += s;
-}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -52,22 +27,35 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-void TerminalOutput::start(int fd) {
+void TerminalOutput::start(int fd, bool cellByCell) {
     fd_ = fd;
-    cup_ = capability("cup");
-    setaf_ = capability("setaf");
-    setab_ = capability("setab");
-    sgr0_ = capability("sgr0");
-    bold_ = capability("bold");
-    blink_ = capability("blink");
-    reverse_ = capability("rev");
-    civis_ = capability("civis");
-    cnorm_ = capability("cnorm");
-    cvvis_ = capability("cvvis");
-    shape_ = capability("Ss");
-    clear_ = capability("clear");
-    skipLastCell_ = tigetflag(const_cast<char*>("am")) == 1 && tigetflag(const_cast<char*>("xenl")) != 1;
-    const int colours = tigetnum(const_cast<char*>("colors"));
+    cup_ = terminfoString("cup");
+    cuf_ = terminfoString("cuf");
+    setaf_ = terminfoString("setaf");
+    setab_ = terminfoString("setab");
+    sgr0_ = terminfoString("sgr0");
+    bold_ = terminfoString("bold");
+    blink_ = terminfoString("blink");
+    reverse_ = terminfoString("rev");
+    civis_ = terminfoString("civis");
+    cnorm_ = terminfoString("cnorm");
+    cvvis_ = terminfoString("cvvis");
+    shape_ = terminfoString("Ss");
+    clear_ = terminfoString("clear");
+    rep_ = cellByCell ? std::string() : terminfoString("rep");
+    // rep takes its character as one byte. Any other glyph can take that
+    // byte's place where the sequence begins with the character.
+    const std::string repeated = terminfoExpand(rep_, 'x', 3);
+    repeatAnyCharacter_ = !repeated.empty() && repeated[0] == 'x' && repeated.find('x', 1) == std::string::npos;
+    // Erased cells take the current background only where the terminal
+    // erases with it.
+    ech_ = el_ = {};
+    if (!cellByCell && terminfoFlag("bce")) {
+        ech_ = terminfoString("ech");
+        el_ = terminfoString("el");
+    }
+    skipLastCell_ = terminfoFlag("am") && !terminfoFlag("xenl");
+    const int colours = terminfoNumber("colors");
     colours_ = setaf_.empty() || setab_.empty() ? Colours::none
              : colours >= 16 ? Colours::sixteen : colours >= 8 ? Colours::eight : Colours::none;
     forget();
@@ -85,7 +73,13 @@ void TerminalOutput::forget() {
 void TerminalOutput::moveTo(int x, int y) {
     if (x == atX_ && y == atY_)
         return;
-    appendParam(out_, cup_, y, x);
+    std::string move = terminfoExpand(cup_, y, x);
+    if (y == atY_ && atX_ >= 0 && x > atX_ && !cuf_.empty()) {
+        std::string right = terminfoExpand(cuf_, x - atX_);
+        if (!right.empty() && right.size() < move.size())
+            move = std::move(right);
+    }
+    out_ += move;
     atX_ = x;
     atY_ = y;
 }
@@ -115,8 +109,8 @@ void TerminalOutput::attribute(TColorAttr a) {
         fg_ = bg_ = -1;
     }
     if (colours_ != Colours::none) {
-        if (fg != fg_) appendParam(out_, setaf_, biosToAnsi[fg]);
-        if (bg != bg_) appendParam(out_, setab_, biosToAnsi[bg]);
+        if (fg != fg_) out_ += terminfoExpand(setaf_, biosToAnsi[fg]);
+        if (bg != bg_) out_ += terminfoExpand(setab_, biosToAnsi[bg]);
         fg_ = fg;
         bg_ = bg;
     }
@@ -127,6 +121,56 @@ void TerminalOutput::glyph(uchar ch) {
     appendUtf8(out_, win32::cp437ToUnicode[ch]);
     // After the last column the cursor waits to wrap: its place is unknown.
     atX_ = atX_ + 1 >= columns_ ? -1 : atX_ + 1;
+}
+
+bool TerminalOutput::canRepeat(uchar ch) const {
+    const char32_t c = win32::cp437ToUnicode[ch];
+    return !rep_.empty() && ((c >= 0x20 && c < 0x7F) || repeatAnyCharacter_);
+}
+
+void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {
+    const char32_t c = win32::cp437ToUnicode[ch];
+    std::string one;
+    appendUtf8(one, c);
+    std::string best;
+    std::size_t bestCost = one.size() * std::size_t(count);  // the cells written out
+    int advance = count;  // how far the cursor moves
+    // `extra`: bytes that the way costs later (a move after an erase).
+    auto consider = [&](std::string bytes, std::size_t extra, int moves) {
+        if (!bytes.empty() && bytes.size() + extra < bestCost) {
+            bestCost = bytes.size() + extra;
+            best = std::move(bytes);
+            advance = moves;
+        }
+    };
+    if (count >= 2 && canRepeat(ch)) {
+        // rep counts all the cells, the first one included.
+        if (c < 0x80)
+            consider(terminfoExpand(rep_, int(c), count), 0, count);
+        else
+            consider(one + terminfoExpand(rep_, 'x', count).substr(1), 0, count);
+    }
+    // Blanks can be erased in the current colours (not while blink or
+    // reverse stand for colours); erasing leaves the cursor where it is.
+    if (c == U' ' && colours_ != Colours::none && !(emphasis_ & 6)) {
+        if (toLineEnd)
+            consider(el_, 0, 0);
+        if (count >= 2 && !ech_.empty()) {
+            std::string move = terminfoExpand(cup_, atY_, atX_ + count);
+            const std::string right = terminfoExpand(cuf_, count);
+            if (!right.empty() && right.size() < move.size())
+                move = right;
+            consider(terminfoExpand(ech_, count), toLineEnd ? 0 : move.size(), 0);
+        }
+    }
+    if (best.empty()) {
+        for (int i = 0; i < count; ++i)
+            glyph(ch);
+        return;
+    }
+    out_ += best;
+    if (advance > 0)
+        atX_ = atX_ + advance >= columns_ ? -1 : atX_ + advance;
 }
 
 void TerminalOutput::setTerminalSize(int width, int height) {
@@ -164,10 +208,15 @@ void TerminalOutput::write(const TScreenCell* cells, int width, int height) {
             for (int k = end; k < w && k - end < 4; ++k)
                 if (whole_ || row[k] != old[k])
                     end = k + 1;
-            moveTo(x, y);
-            for (; x < end; ++x) {
+            // Each stretch of one character in one colour at a time.
+            while (x < end) {
+                int k = x + 1;
+                while (k < end && row[k] == row[x])
+                    ++k;
+                moveTo(x, y);
                 attribute(row[x].attr);
-                glyph(row[x].ch);
+                sameCells(row[x].ch, k - x, k == columns_);
+                x = k;
             }
         }
     }
@@ -198,7 +247,7 @@ void TerminalOutput::placeCursor() {
         if (!shape_.empty()) {
             out_ += cnorm_;
             // Blinking block while inserting, otherwise a blinking underline.
-            appendParam(out_, shape_, cursor_.block ? 1 : 3);
+            out_ += terminfoExpand(shape_, cursor_.block ? 1 : 3);
         } else {
             out_ += cursor_.block && !cvvis_.empty() ? cvvis_ : cnorm_;
         }

@@ -3,6 +3,9 @@
 // what it knows of the terminal (cursor position, colours, cursor shape), and
 // writes only the cells that differ, as runs, with the terminal's own
 // sequences from terminfo. Nothing at all is written when nothing changed.
+// Where the entry has them, a run of one character is repeated (rep), blanks
+// are erased in the current colours (ech, el, with bce) and the cursor moves
+// right by a count (cuf), whichever costs fewer bytes than the cells.
 #include <string>
 #include <vector>
 
@@ -11,8 +14,10 @@
 class TerminalOutput {
 public:
     // Reads the capabilities of curses' current terminal; `fd` receives the
-    // output.
-    void start(int fd);
+    // output. With `cellByCell` runs are written out cell by cell whatever
+    // the entry says (in a tmux pane, whose own description has neither rep
+    // nor bce, under a TERM that claims them).
+    void start(int fd, bool cellByCell = false);
     // The terminal's size; cells outside it are not written.
     void setTerminalSize(int width, int height);
     // Shows a frame: the cells that changed, then the cursor where
@@ -38,13 +43,19 @@ private:
     void moveTo(int x, int y);
     void attribute(TColorAttr a);
     void glyph(uchar ch);
+    // Writes `count` cells of one character from the cursor on, in the
+    // current colours, in the cheapest way the terminal has. `toLineEnd`:
+    // they are the row's last cells.
+    void sameCells(uchar ch, int count, bool toLineEnd);
+    bool canRepeat(uchar ch) const;
     void placeCursor();
     void flushBytes();
 
     int fd_ = -1;
     Colours colours_ = Colours::none;
-    std::string cup_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
-        clear_;
+    std::string cup_, cuf_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
+        clear_, rep_, ech_, el_;
+    bool repeatAnyCharacter_ = false;  // rep takes every glyph, not only ASCII
     bool skipLastCell_ = false;  // the terminal scrolls when its last cell is written
 
     std::vector<TScreenCell> last_;

@@ -14,6 +14,8 @@ public:
     // Installs the driver the next application uses (a test's headless
     // driver, or a program's own). The caller keeps ownership; 0 uninstalls.
     static void setDriver(TDisplayDriver* d);
+    // The driver installed with setDriver, or 0.
+    static TDisplayDriver* installedDriver();
     // The driver in use: the installed one, or else the terminal driver once
     // an application took the terminal over; 0 before that.
     static TDisplayDriver* driver();

@@ -147,3 +147,79 @@ TEST_F(Desk, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes when each wait that the loop asks of the driver would end, on the
+// wall clock in milliseconds.
+struct WaitLog : THeadlessDriver {
+    using THeadlessDriver::THeadlessDriver;
+    std::vector<long long> endsAt;
+    bool getEvent(TEvent& e, int timeoutMs) override {
+        if (timeoutMs > 0) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            endsAt.push_back(now.tv_sec * 1000LL + now.tv_nsec / 1000000 + timeoutMs);
+        }
+        return THeadlessDriver::getEvent(e, timeoutMs);
+    }
+};
+
+}  // namespace
+
+// Idle, the loop sleeps until the wall-clock second turns (so that a clock
+// changes with it), not in short slices; idle work that changed the command
+// set gets its broadcast from the next idle at once.
+TEST(IdleLoop, SleepsUntilTheSecondTurnsAndBroadcastsIdleChangesFirst) {
+    struct Listener : TView {
+        int changes = 0;
+        Listener() : TView(TRect(0, 0, 1, 1)) { eventMask |= evBroadcast; }
+        void handleEvent(TEvent& e) override {
+            if (e.what == evBroadcast && e.message.command == cmCommandSetChanged)
+                ++changes;
+        }
+    };
+    struct IdleApp : App {
+        IdleApp() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
+        int idles = 0;
+        void idle() override {
+            TProgram::idle();
+            if (++idles == 1)
+                disableCommand(cmQuit);
+        }
+    };
+    WaitLog driver(80, 25);
+    TScreen::setDriver(&driver);
+    auto* app = new IdleApp;
+    auto* listener = new Listener;
+    TProgram::deskTop->insert(listener);
+    auto nowMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+    };
+
+    TEvent e;
+    app->getEvent(e);  // idle changes the command set: a wait of a moment
+    ASSERT_EQ(driver.endsAt.size(), 1u);
+    EXPECT_LE(driver.endsAt[0] - nowMs(), 1);
+    EXPECT_EQ(listener->changes, 0);
+
+    TEvent k{};
+    k.what = evKeyDown;
+    k.keyDown.keyCode = 'a';
+    driver.post(k);
+    app->getEvent(e);  // the key, without idle
+    EXPECT_EQ(e.what, evKeyDown);
+    const long long before = nowMs();
+    app->getEvent(e);  // idle broadcasts, then the wait lasts until the turn
+    EXPECT_EQ(listener->changes, 1);
+    ASSERT_EQ(driver.endsAt.size(), 2u);
+    const long long end = driver.endsAt[1];
+    EXPECT_GT(end, before);
+    EXPECT_LE(end - before, 1025);
+    EXPECT_LE(end % 1000, 20) << "the wait ends " << end % 1000 << " ms after a turn of the second";
+
+    TObject::destroy(app);
+    TScreen::setDriver(nullptr);
+}

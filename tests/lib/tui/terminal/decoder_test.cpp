@@ -9,6 +9,7 @@
 #include "tui/commands.h"
 #include "win32/cp437.h"
 #include "input_decoder.h"
+#include "terminfo_keys.h"
 
 namespace {
 
@@ -313,6 +314,81 @@ TEST(InputDecoder, PastesAmongArbitraryBytesNeverStall) {
         EXPECT_EQ(pasteEvents(d, "", true), "") << "round " << round;
         ASSERT_FALSE(d.waiting()) << "round " << round;
     }
+}
+
+// What each terminal sends for its keys, the keys that xterm sends the same
+// way included.
+TEST(InputDecoder, EachTerminalsOwnKeysBecomeTheFrameworkCodes) {
+    struct Terminal {
+        const char* term;
+        std::vector<Case> keys;
+    };
+    const std::vector<Case> commonKeys = {
+        {"F6 to F10", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+         {key(kbF6), key(kbF7), key(kbF8), key(kbF9), key(kbF10)}},
+        {"PgUp PgDn Ins Del", "\x1b[5~\x1b[6~\x1b[2~\x1b[3~", {key(kbPgUp), key(kbPgDn), key(kbIns), key(kbDel)}},
+    };
+    const std::vector<Terminal> terminals = {
+        {"linux",
+         {{"F1 to F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+           {key(kbF1), key(kbF2), key(kbF3), key(kbF4), key(kbF5)}},
+          {"Home End", "\x1b[1~\x1b[4~", {key(kbHome), key(kbEnd)}},
+          {"Shift-Tab", "\x1b\t", {key(kbShiftTab, kbShift)}},
+          {"arrows", "\x1b[A\x1b[B\x1b[D\x1b[C", {key(kbUp), key(kbDown), key(kbLeft), key(kbRight)}},
+          {"Shift-F3 and Shift-F10 (F13, F20)", "\x1b[25~\x1b[34~",
+           {key(kbShiftF3, kbShift), key(kbShiftF10, kbShift)}},
+          {"Alt-F1", "\x1b\x1b[[A", {key(kbAltF1, kbAltShift)}}}},
+        {"rxvt-unicode-256color",
+         {{"F1 to F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+           {key(kbF1), key(kbF2), key(kbF3), key(kbF4), key(kbF5)}},
+          {"Home End", "\x1b[7~\x1b[8~", {key(kbHome), key(kbEnd)}},
+          {"Shift-Tab", "\x1b[Z", {key(kbShiftTab, kbShift)}},
+          {"arrows", "\x1b[A\x1b[B\x1b[D\x1b[C", {key(kbUp), key(kbDown), key(kbLeft), key(kbRight)}},
+          {"Shift-F6 (F16)", "\x1b[29~", {key(kbShiftF6, kbShift)}}}},
+        {"screen-256color",
+         {{"F1 to F5", "\x1bOP\x1bOQ\x1bOR\x1bOS\x1b[15~", {key(kbF1), key(kbF2), key(kbF3), key(kbF4), key(kbF5)}},
+          {"Home End", "\x1b[1~\x1b[4~", {key(kbHome), key(kbEnd)}},
+          {"Shift-Tab", "\x1b[Z", {key(kbShiftTab, kbShift)}},
+          {"arrows", "\x1bOA\x1bOB\x1bOD\x1bOC", {key(kbUp), key(kbDown), key(kbLeft), key(kbRight)}}}},
+        {"xterm-256color",
+         {{"F1 to F5", "\x1bOP\x1bOQ\x1bOR\x1bOS\x1b[15~", {key(kbF1), key(kbF2), key(kbF3), key(kbF4), key(kbF5)}},
+          {"Home End", "\x1bOH\x1bOF", {key(kbHome), key(kbEnd)}},
+          {"Shift-Tab", "\x1b[Z", {key(kbShiftTab, kbShift)}},
+          {"arrows", "\x1bOA\x1bOB\x1bOD\x1bOC", {key(kbUp), key(kbDown), key(kbLeft), key(kbRight)}},
+          {"Shift-F6 (F18)", "\x1b[17;2~", {key(kbShiftF6, kbShift)}}}},
+    };
+    for (const Terminal& t : terminals) {
+        SCOPED_TRACE(t.term);
+        std::vector<DeclaredKey> keys = terminfoKeys(t.term);
+        if (keys.empty()) {
+            ADD_FAILURE() << "no terminfo entry";
+            continue;
+        }
+        std::vector<Case> cases = t.keys;
+        cases.insert(cases.end(), commonKeys.begin(), commonKeys.end());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            InputDecoder d;
+            d.declareKeys(keys);
+            EXPECT_EQ(show(decode(d, c.bytes, false)), show(c.events));
+            EXPECT_FALSE(d.waiting());
+        }
+    }
+}
+
+// A prefix of a declared sequence waits for the rest, joins it when it comes
+// in a later read, and is read the xterm way when it does not (ESC [ [ is an
+// unknown sequence there).
+TEST(InputDecoder, PrefixesOfDeclaredKeysWaitForTheRest) {
+    InputDecoder d;
+    d.declareKeys(terminfoKeys("linux"));
+    EXPECT_EQ(show(decode(d, "\x1b[", false)), "");
+    EXPECT_EQ(show(decode(d, "[", false)), "");
+    EXPECT_TRUE(d.waiting());
+    EXPECT_EQ(show(decode(d, "Ax", false)), show({key(kbF1), key('x')}));
+    EXPECT_EQ(show(decode(d, "\x1b[[", false)), "");
+    EXPECT_EQ(show(decode(d, "", true)), "");
+    EXPECT_FALSE(d.waiting());
 }
 
 // The glyph table against the C library's own code page 437 converter.

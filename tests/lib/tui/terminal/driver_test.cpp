@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "terminal_driver.h"
+#include "win32/cp437.h"
 #include "tui/keys.h"
 
 namespace {
@@ -33,6 +35,7 @@ protected:
         c.ownsProcess = false;
         c.width = 80;
         c.height = 25;
+        c.inTmux = false;
         driver_ = openTerminalDriver(c);
         frame_.assign(80 * 25, TScreenCell{0xB1, 0x71});
         for (int x = 0; x < 80; ++x) {
@@ -73,6 +76,137 @@ protected:
     std::unique_ptr<TDisplayDriver> driver_;
     std::vector<TScreenCell> frame_;
 };
+
+// What a terminal shows after the bytes the driver wrote, for the sequences
+// the driver uses with the entries below: cursor addressing and moves to the
+// right, colours and emphasis (SGR), repeat (REP), erasing characters and
+// the rest of the line in the current background, clearing the screen, UTF-8
+// text. Modes, character sets and cursor shapes are read and ignored.
+class ModelTerminal {
+public:
+    struct Cell {
+        char32_t ch = U' ';
+        int fg = -1, bg = -1;  // -1: the terminal's default
+        bool bold = false, blink = false;
+    };
+
+    ModelTerminal(int width, int height) : width_(width), height_(height), cells_(std::size_t(width * height)) {}
+
+    void feed(const std::string& bytes) {
+        for (std::size_t i = 0; i < bytes.size();) {
+            const unsigned char b = bytes[i];
+            if (b == 0x1B) {
+                i = escape(bytes, i + 1);
+            } else if (b < 0x20) {
+                ++i;  // shift in/out and the like
+            } else {
+                int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                char32_t c = length == 1 ? b : b & (0x7F >> length);
+                for (int k = 1; k < length; ++k)
+                    c = (c << 6) | (bytes[i + std::size_t(k)] & 0x3F);
+                print(c);
+                i += std::size_t(length);
+            }
+        }
+    }
+    const Cell& at(int x, int y) const { return cells_[std::size_t(y * width_ + x)]; }
+
+private:
+    std::size_t escape(const std::string& s, std::size_t i) {
+        if (i >= s.size())
+            return i;
+        if (s[i] == '(' || s[i] == ')')
+            return i + 2;
+        if (s[i] != '[')
+            return i + 1;
+        ++i;
+        const bool isPrivate = i < s.size() && (s[i] == '?' || s[i] == '>');
+        if (isPrivate)
+            ++i;
+        std::vector<int> p(1, 0);
+        bool intermediate = false;
+        for (; i < s.size(); ++i) {
+            const char c = s[i];
+            if (c >= '0' && c <= '9')
+                p.back() = p.back() * 10 + (c - '0');
+            else if (c == ';')
+                p.push_back(0);
+            else if (c >= 0x20 && c <= 0x2F)
+                intermediate = true;
+            else
+                break;
+        }
+        if (i >= s.size() || isPrivate || intermediate)
+            return i + 1;
+        const int n = std::max(p[0], 1);
+        switch (s[i]) {
+        case 'H': x_ = std::max(p.size() > 1 ? p[1] : 1, 1) - 1; y_ = std::max(p[0], 1) - 1; wrap_ = false; break;
+        case 'C': x_ = std::min(x_ + n, width_ - 1); wrap_ = false; break;
+        case 'b': for (int k = 0; k < n && last_; ++k) print(last_); break;
+        case 'X': for (int k = 0; k < n && x_ + k < width_; ++k) erase(x_ + k, y_); break;
+        case 'K': for (int k = x_; k < width_; ++k) erase(k, y_); break;
+        case 'J': for (int k = y_ * width_ + x_; k < width_ * height_; ++k) erase(k % width_, k / width_); break;
+        case 'm': sgr(p); break;
+        default: break;
+        }
+        return i + 1;
+    }
+    void sgr(const std::vector<int>& p) {
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            const int v = p[k];
+            if (v == 0) pen_ = Cell{};
+            else if (v == 1) pen_.bold = true;
+            else if (v == 5) pen_.blink = true;
+            else if (v >= 30 && v <= 37) pen_.fg = v - 30;
+            else if (v >= 90 && v <= 97) pen_.fg = v - 90 + 8;
+            else if (v >= 40 && v <= 47) pen_.bg = v - 40;
+            else if (v >= 100 && v <= 107) pen_.bg = v - 100 + 8;
+        }
+    }
+    void print(char32_t c) {
+        if (wrap_) {
+            x_ = 0;
+            y_ = std::min(y_ + 1, height_ - 1);
+            wrap_ = false;
+        }
+        Cell cell = pen_;
+        cell.ch = c;
+        cells_[std::size_t(y_ * width_ + x_)] = cell;
+        last_ = c;
+        if (x_ == width_ - 1)
+            wrap_ = true;
+        else
+            ++x_;
+    }
+    void erase(int x, int y) {
+        Cell cell;
+        cell.bg = pen_.bg;  // back colour erase
+        cell.blink = pen_.blink;
+        cells_[std::size_t(y * width_ + x)] = cell;
+    }
+
+    int width_, height_;
+    std::vector<Cell> cells_;
+    Cell pen_;
+    int x_ = 0, y_ = 0;
+    bool wrap_ = false;
+    char32_t last_ = 0;
+};
+
+// How the entries show a framework cell: with 16 colours as they are; with 8
+// the bright foreground as bold and the bright background as blink.
+bool shownAs(const ModelTerminal::Cell& shown, TScreenCell cell, bool eightColours) {
+    static constexpr int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    const int fg = eightColours ? ansi[cell.attr & 7] : ansi[cell.attr & 15];
+    const int bg = eightColours ? ansi[(cell.attr >> 4) & 7] : ansi[cell.attr >> 4];
+    if (shown.ch != win32::cp437ToUnicode[cell.ch] || shown.bg != bg)
+        return false;
+    if (eightColours && shown.blink != bool(cell.attr & 0x80))
+        return false;
+    if (shown.ch == U' ')
+        return true;  // a blank shows no foreground
+    return shown.fg == fg && (!eightColours || shown.bold == bool(cell.attr & 0x08));
+}
 
 long msSince(Clock::time_point t) {
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
@@ -159,4 +293,119 @@ TEST_F(DriverOnFiles, ClosedInputDoesNotSpin) {
         return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
     };
     EXPECT_LT(cpuMs(after) - cpuMs(before), 100);
+}
+
+namespace {
+
+// The real driver writing into a file, with what it wrote so far handed out
+// piece by piece.
+struct DriverIntoFile {
+    DriverIntoFile(const char* term, int width, int height, bool inTmux) : width(width), height(height) {
+        input = std::fopen("/dev/null", "r");
+        output = std::tmpfile();
+        TerminalConnection c;
+        c.input = input;
+        c.output = output;
+        c.term = term;
+        c.ownsProcess = false;
+        c.width = width;
+        c.height = height;
+        c.inTmux = inTmux;
+        driver = openTerminalDriver(c);
+    }
+    ~DriverIntoFile() {
+        driver.reset();
+        std::fclose(input);
+        std::fclose(output);
+    }
+    std::string flush(const std::vector<TScreenCell>& frame) {
+        driver->flush(frame.data(), width, height);
+        std::string bytes;
+        char buffer[65536];
+        ssize_t n;
+        while ((n = pread(fileno(output), buffer, sizeof buffer, offset)) > 0) {
+            bytes.append(buffer, std::size_t(n));
+            offset += n;
+        }
+        return bytes;
+    }
+
+    int width, height;
+    std::FILE* input;
+    std::FILE* output;
+    off_t offset = 0;
+    std::unique_ptr<TDisplayDriver> driver;
+};
+
+// A desktop: menu bar, the shaded background, a status line.
+std::vector<TScreenCell> desktopFrame(int width, int height) {
+    std::vector<TScreenCell> frame(std::size_t(width * height), TScreenCell{0xB0, 0x71});
+    for (int x = 0; x < width; ++x) {
+        frame[std::size_t(x)] = {' ', 0x70};
+        frame[std::size_t((height - 1) * width + x)] = {' ', 0x70};
+    }
+    const std::string menu = "  =  File  Window  Info";
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        frame[i] = {uchar(menu[i]), 0x70};
+    return frame;
+}
+
+}  // namespace
+
+// Whatever the entry offers (repeating a character, erasing blanks in the
+// current background, moving right by a count) or lacks, the terminal ends
+// up showing the frame: the first one, and after each of many changes of
+// every kind (runs of one character, blanks, text, single cells).
+TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
+    struct Entry {
+        const char* term;
+        bool inTmux, eightColours;
+    };
+    for (const Entry& e : {Entry{"xterm-256color", false, false}, Entry{"linux", false, true},
+                           Entry{"tmux-256color", false, false}, Entry{"xterm-256color", true, false}}) {
+        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : ""));
+        const int width = 100, height = 30;
+        DriverIntoFile out(e.term, width, height, e.inTmux);
+        ModelTerminal terminal(width, height);
+        std::vector<TScreenCell> frame = desktopFrame(width, height);
+        std::mt19937 random(7);
+        auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        for (int round = 0; round < 300; ++round) {
+            if (round > 0) {
+                const int x0 = pick(width), y0 = pick(height);
+                const int w = 1 + pick(round % 3 == 0 ? width : 12), h = 1 + pick(4);
+                const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF};
+                const uchar fill = glyphs[pick(8)];
+                const TColorAttr attr = TColorAttr(pick(256));
+                const int kind = pick(3);  // a fill, text, or a window: a frame round blanks
+                const int x1 = std::min(width, x0 + w) - 1, y1 = std::min(height, y0 + h) - 1;
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
+                        uchar ch = kind == 0 ? fill : kind == 1 ? uchar('a' + pick(26)) : ' ';
+                        if (kind == 2 && (x == x0 || x == x1))
+                            ch = 0xBA;
+                        frame[std::size_t(y * width + x)] = {ch, attr};
+                    }
+            }
+            terminal.feed(out.flush(frame));
+            int wrong = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (!shownAs(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours) &&
+                        wrong++ < 3)
+                        ADD_FAILURE() << "round " << round << ": cell " << x << "," << y;
+            if (wrong)
+                break;
+        }
+    }
+}
+
+// A wide desktop is a few bytes a row where the entry can repeat the shade;
+// in a tmux pane under a TERM that claims rep, every cell is written out.
+TEST(TerminalOutput, RunsOfOneCharacterAreRepeatedWhereTheTerminalCan) {
+    const std::vector<TScreenCell> frame = desktopFrame(250, 80);
+    DriverIntoFile xterm("xterm-256color", 250, 80, false);
+    EXPECT_LT(xterm.flush(frame).size(), 3000u);
+    DriverIntoFile tmux("xterm-256color", 250, 80, true);
+    EXPECT_GT(tmux.flush(frame).size(), 3u * 250 * 78);
 }

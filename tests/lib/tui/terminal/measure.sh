@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
-# Measures the terminal driver through the probe program on a pseudo-terminal
-# of 80x25 (TERM=tmux-256color): time to the first frame, idle CPU and bytes
-# written per idle second with a once-per-second clock of 8 cells, and the
-# bytes of a one-line change. Not a test: it prints numbers.
+# Measures the terminal driver on pseudo-terminals. Not a test: it prints numbers.
 #
-#   measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS]
+# Through the probe program at 80x25 (TERM=tmux-256color): time to the first
+# frame, idle CPU and bytes written per idle second with a once-per-second
+# clock of 8 cells, and the bytes of a one-line change.
+#
+# Through the desktop (vintor64 with an input file of type exe, in a copy of
+# its run directory): the bytes of its first second at 80x25 and at 250x80;
+# idle wake-ups (context switches over the idle seconds), CPU, bytes and, with
+# strace, the system calls and the failing ones; the bytes of one keystroke
+# in the ASCII chart and of one move of its window. With mc and nano
+# installed, their first second and idle figures beside it (VINTOR_MEASURE_PEERS=0
+# leaves them out).
+#
+#   measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS] [PATH/TO/vintor64]
+#
+# Without the third argument the desktop is looked for in the run directory
+# of the build that holds the probe. Targets: at most 2 wake-ups a second and
+# no failing system calls idle; at most 24,000 bytes in the first second at
+# 250x80 with TERM=xterm-256color.
 set -euo pipefail
-probe=${1:?usage: measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS]}
+probe=${1:?usage: measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS] [PATH/TO/vintor64]}
 seconds=${2:-10}
-exec python3 - "$probe" "$seconds" <<'PY'
-import fcntl, os, pty, select, signal, statistics, struct, sys, tempfile, termios, time
+program=${3:-}
+exec python3 - "$probe" "$seconds" "$program" <<'PY'
+import fcntl, os, pty, select, shutil, signal, statistics, struct, subprocess, sys, tempfile, termios, time
 
 probe, seconds = os.path.abspath(sys.argv[1]), float(sys.argv[2])
+program = os.path.abspath(sys.argv[3]) if sys.argv[3] else None
+if program is None:
+    d = os.path.dirname(probe)
+    while d != os.path.dirname(d):
+        if os.path.isfile(os.path.join(d, "run", "vintor64")):
+            program = os.path.join(d, "run", "vintor64")
+            break
+        d = os.path.dirname(d)
 
 
-def spawn(*args):
+def spawn(argv, term="tmux-256color", width=80, height=25, cwd=None, env=None):
     master, slave = pty.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    env = dict(os.environ, TERM="tmux-256color", LANG="C.UTF-8")
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", height, width, 0, 0))
+    environment = dict(os.environ, TERM=term, LANG="C.UTF-8")
+    # A plain pseudo-terminal, whatever terminal this script runs in.
+    for name in ("TMUX", "TMUX_PANE", "STY"):
+        environment.pop(name, None)
+    environment.update(env or {})
     start = time.time_ns()
     pid = os.fork()
     if pid == 0:
@@ -27,7 +54,9 @@ def spawn(*args):
             os.dup2(slave, fd)
         os.close(master)
         os.close(slave)
-        os.execve(probe, [probe, *args], env)
+        if cwd:
+            os.chdir(cwd)
+        os.execve(argv[0], argv, environment)
     os.close(slave)
     return pid, master, start
 
@@ -50,18 +79,82 @@ def cpu_ns(pid):
         return int(f.read().split()[0])
 
 
+def switches(pid):
+    """Context switches of all the process's threads so far: all of them, and
+    the voluntary ones (the process went to sleep; the others are preemptions)."""
+    total = voluntary = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+                if line.startswith("voluntary_ctxt_switches"):
+                    voluntary += int(line.split()[1])
+    return total, voluntary
+
+
 def stop(pid, master):
-    os.kill(pid, signal.SIGTERM)
-    os.waitpid(pid, 0)
+    try:
+        os.kill(pid, signal.SIGTERM)
+        os.waitpid(pid, 0)
+    except ChildProcessError:
+        pass
     os.close(master)
 
+
+def idle(pid, master, duration):
+    """Wake-ups, CPU and bytes while nothing is typed; with strace, the
+    system calls of a second stretch as long."""
+    cpu0, sw0, wall0 = cpu_ns(pid), switches(pid), time.monotonic()
+    reads = read_for(master, duration)
+    cpu1, sw1, wall1 = cpu_ns(pid), switches(pid), time.monotonic()
+    wall = wall1 - wall0
+    result = {"wakeups": (sw1[0] - sw0[0]) / wall, "voluntary": (sw1[1] - sw0[1]) / wall,
+              "cpu": 100 * (cpu1 - cpu0) / (wall * 1e9),
+              "bytes": sum(n for _, n in reads) / wall, "wall": wall}
+    if shutil.which("strace"):
+        out = tempfile.mktemp()
+        tracer = subprocess.Popen(["strace", "-c", "-f", "-o", out, "-p", str(pid)],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        read_for(master, duration)
+        tracer.send_signal(signal.SIGINT)
+        tracer.wait()
+        calls = errors = 0
+        names = []
+        with open(out) as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) >= 5 and fields[-1] == "total":
+                    calls = int(fields[3])
+                    errors = int(fields[4]) if len(fields) == 6 else 0
+                elif len(fields) == 6 and fields[0][0].isdigit():
+                    names.append(f"{fields[5]} {fields[4]}")
+        os.remove(out)
+        result["calls"] = calls / duration
+        result["errors"] = errors
+        result["failing"] = names
+    return result
+
+
+def show_idle(name, r):
+    line = (f"{name}: {r['wakeups']:.1f} wake-ups (context switches) per second over {r['wall']:.1f} s "
+            f"({r['voluntary']:.1f} voluntary), "
+            f"{r['cpu']:.3f} % of one core, {r['bytes']:.1f} bytes per second")
+    if "calls" in r:
+        line += f"; {r['calls']:.1f} system calls per second, {r['errors']} failing"
+        if r["failing"]:
+            line += " (" + ", ".join(r["failing"]) + ")"
+    print(line)
+
+
+# --- The probe -------------------------------------------------------------
 
 # Time to the first frame: from starting the process to the end of its first
 # flush (the probe records the moment), over several starts.
 first = []
 for _ in range(5):
     stamp = tempfile.mktemp()
-    pid, master, start = spawn("--measure", "--first-frame", stamp)
+    pid, master, start = spawn([probe, "--measure", "--first-frame", stamp])
     frame = read_for(master, 0.3)
     with open(stamp) as f:
         first.append((int(f.read()) - start) / 1e6)
@@ -71,7 +164,7 @@ print(f"first frame: median {statistics.median(first):.1f} ms, max {max(first):.
       f"({sum(n for _, n in frame)} bytes for the whole 80x25 frame)")
 
 # Idle with the clock: CPU and bytes per second once the start is over.
-pid, master, _ = spawn("--measure")
+pid, master, _ = spawn([probe, "--measure"])
 read_for(master, 1.5)
 cpu0, wall0 = cpu_ns(pid), time.monotonic()
 reads = read_for(master, seconds)
@@ -83,7 +176,7 @@ print(f"idle: {100 * (cpu1 - cpu0) / ((wall1 - wall0) * 1e9):.3f} % of one core 
       f"({len(reads)} writes, largest {max((n for _, n in reads), default=0)} bytes)")
 
 # One whole line of the screen changes (every cell differs), no clock.
-pid, master, _ = spawn("--measure", "--no-clock")
+pid, master, _ = spawn([probe, "--measure", "--no-clock"])
 read_for(master, 0.5)
 sizes = []
 for _ in range(6):
@@ -91,4 +184,94 @@ for _ in range(6):
     sizes.append(sum(n for _, n in read_for(master, 0.2)))
 stop(pid, master)
 print(f"one-line change on 80x25: {min(sizes)}-{max(sizes)} bytes")
+
+# --- The desktop -----------------------------------------------------------
+
+if not program or not os.path.isfile(program):
+    print("desktop: no vintor64 found; give its path as the third argument")
+    sys.exit(0)
+
+RUN_FILES = ("vintor64", "vintor64.exe", "addr2line.exe", "locale.eng", "locale.deu", "vintor64.hlp")
+source = os.path.dirname(program)
+rundir = tempfile.mkdtemp(prefix="vintor-measure-")
+for name in RUN_FILES:
+    s, d = os.path.join(source, name), os.path.join(rundir, name)
+    if os.path.islink(s):
+        os.symlink(os.readlink(s), d)
+    elif os.path.isfile(s):
+        shutil.copy2(s, d)
+desktop_argv = [os.path.join(rundir, "vintor64"), "-oout", "-ivintor64.exe"]
+sanitizers = {"ASAN_OPTIONS": "detect_leaks=0"}
+
+
+def after_tick(master):
+    """Waits for the clock's write at the turn of a second and a little more,
+    so that what follows in the next half second is not the clock's."""
+    end = time.monotonic() + 1.5
+    while time.monotonic() < end:
+        if read_for(master, 0.05):
+            break
+    read_for(master, 0.15)
+
+
+def keystroke_bytes(master, key, times=5):
+    sizes = []
+    for _ in range(times):
+        after_tick(master)
+        os.write(master, key)
+        sizes.append(sum(n for _, n in read_for(master, 0.4)))
+    return sizes
+
+
+print("desktop (" + program + "):")
+for term, width, height in (("tmux-256color", 80, 25), ("xterm-256color", 80, 25),
+                            ("xterm-256color", 250, 80)):
+    pid, master, _ = spawn(desktop_argv, term, width, height, rundir, sanitizers)
+    n = sum(n for _, n in read_for(master, 1.0))
+    stop(pid, master)
+    print(f"  first second at {width}x{height}, TERM={term}: {n} bytes")
+
+pid, master, _ = spawn(desktop_argv, "tmux-256color", 80, 25, rundir, sanitizers)
+read_for(master, 1.5)
+show_idle("  idle at 80x25", idle(pid, master, seconds))
+stop(pid, master)
+
+for term in ("tmux-256color", "xterm-256color"):
+    pid, master, _ = spawn(desktop_argv, term, 80, 25, rundir, sanitizers)
+    read_for(master, 1.0)
+    os.write(master, b"\x1b[21~")          # F10: the menu bar
+    read_for(master, 0.3)
+    os.write(master, b"\r")                # the "=" menu
+    read_for(master, 0.3)
+    os.write(master, b"\r")                # its ASCII chart entry
+    read_for(master, 0.5)
+    keys = keystroke_bytes(master, b"\x1b[C")   # Right: the next character
+    os.write(master, b"\x1b[15;5~")        # Ctrl-F5: move the window with the keys
+    read_for(master, 0.3)
+    moves = keystroke_bytes(master, b"\x1b[C")  # Right: one column further
+    stop(pid, master)
+    print(f"  80x25, TERM={term}: one keystroke in the ASCII chart {min(keys)}-{max(keys)} bytes, "
+          f"one move of its window {min(moves)}-{max(moves)} bytes")
+shutil.rmtree(rundir, ignore_errors=True)
+
+# --- Peers -----------------------------------------------------------------
+
+peers = []
+home = tempfile.mkdtemp(prefix="vintor-measure-home-")
+if shutil.which("mc"):
+    peers.append(("mc", [shutil.which("mc")]))
+if shutil.which("nano"):
+    peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")]))
+for name, argv in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
+    env = {"HOME": home, "XDG_CONFIG_HOME": home, "XDG_DATA_HOME": home, "XDG_CACHE_HOME": home}
+    pid, master, _ = spawn(argv, "xterm-256color", 250, 80, home, env)
+    n = sum(n for _, n in read_for(master, 1.0))
+    stop(pid, master)
+    pid, master, _ = spawn(argv, "tmux-256color", 80, 25, home, env)
+    read_for(master, 1.5)
+    r = idle(pid, master, seconds)
+    stop(pid, master)
+    print(f"{name}: first second at 250x80, TERM=xterm-256color: {n} bytes")
+    show_idle(f"{name}: idle at 80x25", r)
+shutil.rmtree(home, ignore_errors=True)
 PY

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The real terminal driver in a tmux pane, through the probe program.
 
-    tmux_driver_test.py PROBE keys TERM   key table, mouse, glyphs, colours, resize, SIGTERM
-    tmux_driver_test.py PROBE exits TERM  every way out leaves the terminal as it was
+    tmux_driver_test.py PROBE keys TERM     key table, mouse, glyphs, colours, resize, SIGTERM
+    tmux_driver_test.py PROBE exits TERM    every way out leaves the terminal as it was
+    tmux_driver_test.py PROBE suspend TERM  job control from a shell: stop, continue, background
 
 The probe writes each event it receives to a log file. The pane's shell
 records the terminal modes before and after the probe, and its exit status.
@@ -31,21 +32,36 @@ def check(ok, what):
         print("FAIL:", what)
 
 
+def probe_command(probe, term, log, *options):
+    """The probe without any locale variables; a sanitizer build must leave
+    the fatal signals to the driver, and a program may end with its driver
+    alive, as the application does."""
+    sanitizers = "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
+    return (f"env -u LANG -u LC_ALL -u LC_CTYPE TERM={term} {sanitizers} {probe} --log {log}"
+            + "".join(" " + o for o in options))
+
+
 class Pane:
-    def __init__(self, probe, term, width=80, height=25):
+    def __init__(self, probe, term, width=80, height=25, shell=False):
         self.socket = "vintor-term-" + uuid.uuid4().hex[:10]
         self.dir = tempfile.mkdtemp(prefix="vintor-term-")
         self.log = os.path.join(self.dir, "events.log")
         d = self.dir
-        # A sanitizer build must leave the fatal signals to the driver, and a
-        # program may end with its driver alive, as the application does.
-        sanitizers = "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
-        command = (f"ulimit -c 0; stty -a > {d}/before; "
-                   f"env -u LANG -u LC_ALL -u LC_CTYPE TERM={term} {sanitizers} {probe} --log {self.log}; "
-                   f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
         self.env = dict(os.environ, LANG="C.UTF-8")
         self.env.pop("TMUX", None)
-        self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command)
+        if shell:
+            # An interactive shell with job control, as a user has it; the
+            # probe is typed at its prompt, with --no-clock for a still screen.
+            self.env["PS1"] = "$ "
+            self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height),
+                      "bash --norc --noprofile -i")
+            time.sleep(0.3)
+            self.tmux("send-keys", "-t", "probe", "-l", probe_command(probe, term, self.log, "--no-clock"))
+            self.tmux("send-keys", "-t", "probe", "Enter")
+        else:
+            command = (f"ulimit -c 0; stty -a > {d}/before; {probe_command(probe, term, self.log)}; "
+                       f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
+            self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command)
         self.pid = None
         ready = self.wait_line(lambda l: l.startswith("ready"))
         if ready:
@@ -304,15 +320,111 @@ def exits_test(probe, term):
             pane.close()
 
 
+def process_state(pid):
+    """The state letter of the process (T: stopped), or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except FileNotFoundError:
+        return None
+
+
+def wait_for(condition, timeout=5.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return condition()
+
+
+TAKEN = "1 1 1"        # alternate screen, mouse drags, SGR mouse reports
+GIVEN_BACK = "0 0 0 0 1 0"   # the same, X10 mouse, the cursor shown, keypad mode
+
+
+def suspend_test(probe, term):
+    pane = Pane(probe, term, shell=True)
+    try:
+        if pane.pid is None:
+            check(False, "the probe did not start")
+            return
+        taken = lambda: pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag}")
+        given_back = lambda: pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} "
+                                          "#{mouse_standard_flag} #{cursor_flag} #{keypad_cursor_flag}")
+        check(wait_for(lambda: taken() == TAKEN), f"modes while running are {taken()!r}")
+        pane.next_event("F5")   # an event line on the screen, so that it is not empty below
+        screen = pane.capture()
+
+        def stopped(how):
+            check(wait_for(lambda: process_state(pane.pid) == "T"), f"{how}: the probe did not stop")
+            check(wait_for(lambda: given_back() == GIVEN_BACK),
+                  f"{how}: modes while stopped are {given_back()!r}, want {GIVEN_BACK!r}")
+
+        def continued(how):
+            check(wait_for(lambda: process_state(pane.pid) not in (None, "T")), f"{how}: the probe did not go on")
+            check(wait_for(lambda: taken() == TAKEN), f"{how}: modes after continuing are {taken()!r}")
+            check(wait_for(lambda: pane.capture() == screen),
+                  f"{how}: the screen after continuing:\n{pane.capture()}\nwant:\n{screen}")
+
+        # A shell's suspend: the terminal is the shell's while stopped, the
+        # whole screen is back after fg.
+        os.kill(pane.pid, signal.SIGTSTP)
+        stopped("SIGTSTP")
+        check(wait_for(lambda: "Stopped" in pane.capture()), "the shell did not report the stop")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        continued("SIGTSTP, fg")
+
+        # Put in the background: it stops as soon as it wants the terminal
+        # (SIGTTOU), without taking it; fg brings it back.
+        os.kill(pane.pid, signal.SIGTSTP)
+        stopped("SIGTSTP again")
+        pane.tmux("send-keys", "-t", "probe", "-l", "bg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        time.sleep(0.3)
+        stopped("bg")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        continued("bg, fg")
+
+        # An outside SIGSTOP cannot be caught: the modes stay, and the
+        # shell's lines land on the screen; after fg every cell is drawn again.
+        os.kill(pane.pid, signal.SIGSTOP)
+        check(wait_for(lambda: process_state(pane.pid) == "T"), "SIGSTOP: the probe did not stop")
+        check(wait_for(lambda: "Stopped" in pane.capture()), "SIGSTOP: the shell did not report the stop")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        continued("SIGSTOP, fg")
+
+        # A new size while stopped: the size is read again on continuing.
+        os.kill(pane.pid, signal.SIGTSTP)
+        stopped("SIGTSTP before a resize")
+        count = len(pane.lines())
+        pane.tmux("resize-window", "-t", "probe", "-x", "100", "-y", "30")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
+        check(got == "screen 100x30", f"resized while stopped: got {got!r}")
+        check(wait_for(lambda: pane.capture().split("\n")[29].startswith(" ^Q quit")),
+              f"not drawn at the new size:\n{pane.capture()}")
+
+        pane.tmux("send-keys", "-t", "probe", "C-q")
+        check(wait_for(lambda: process_state(pane.pid) is None), "the probe did not end")
+        check(wait_for(lambda: given_back() == GIVEN_BACK), f"modes after the end are {given_back()!r}")
+    finally:
+        pane.close()
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in ("keys", "exits"):
+    if len(sys.argv) != 4 or sys.argv[2] not in ("keys", "exits", "suspend"):
         print(__doc__)
         return 2
     if shutil.which("tmux") is None:
         print("SKIP: tmux missing")
         return SKIP
     probe, mode, term = sys.argv[1:]
-    (keys_test if mode == "keys" else exits_test)(os.path.abspath(probe), term)
+    tests = {"keys": keys_test, "exits": exits_test, "suspend": suspend_test}
+    tests[mode](os.path.abspath(probe), term)
     if failures:
         print(f"{len(failures)} checks failed")
         return 1

@@ -1,0 +1,14 @@
+#include "terminal_modes.h"
+
+#include "terminfo.h"
+
+TerminalModes terminalModes() {
+    TerminalModes m;
+    m.screen = terminfoString("smcup");
+    // Drags need 1002 and columns past 223 the SGR form (1006); curses would
+    // ask for neither. 1000 is turned off too, in case anything asked for it.
+    m.reports = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+    m.giveBack = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l" + terminfoString("Se") + terminfoString("sgr0") +
+                 terminfoString("cnorm") + terminfoString("rmkx") + terminfoString("rmcup");
+    return m;
+}
