@@ -9,7 +9,6 @@
 #include <string>
 
 #include <tui/tv.h>
-#include <win32/crash.h>
 
 #include "desktop/console_application.h"
 #include "desktop/process_end.h"
@@ -115,8 +114,7 @@ void runConsoleApplication(ArgumentList arguments, int inputFileType) {
     // installed here, once per process, and the run loop returns.
     if (crashHandlersInstalled == 0) {
         crashHandlersInstalled = 1;
-        installSignalHandlers();
-        SetUnhandledExceptionFilter(crashExceptionFilter);
+        installCrashHandlers();
     }
 }
 
