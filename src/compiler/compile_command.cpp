@@ -14,10 +14,8 @@
 
 #include "compiler/jit_demonstration.h"
 #include "compiler/source_parser.h"
-#include "desktop/my_memo_editor.h"
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
-#include "workspace/workspace_globals.h"
 
 namespace vintor {
 
@@ -35,9 +33,9 @@ void showErrorBox(const std::string& text) {
     messageBoxRect(TRect(10, 4, 60, 20), text.c_str(), mfError | mfOKButton);
 }
 
-void loadSource(SourceParser& parser) {
+void loadSource(SourceParser& parser, const std::string& sourceFile) {
     // The name as typed on the screen; the file system spells it in UTF-8.
-    parser.input.open(win32::fileSystemName(currentSourceFile));
+    parser.input.open(win32::fileSystemName(sourceFile));
     if (!parser.input.is_open())
         throw VN_Exception(getMessage(msgSourceNotOpened), sourceLine, sourceColumn);
     std::string text{std::istreambuf_iterator<char>(parser.input), std::istreambuf_iterator<char>()};
@@ -52,13 +50,13 @@ void loadSource(SourceParser& parser) {
 
 } // namespace
 
-void compileCurrentSource(TEvent& event) {
+void compileCurrentSource(TEvent& event, TEditWindow* editorWindow, const std::string& sourceFile) {
     JitRelease jitRelease;
     runJitDemonstration();
 
-    if (currentEditor) {
-        currentEditor->editor->save();
-        currentEditor->draw();
+    if (editorWindow) {
+        editorWindow->editor->save();
+        editorWindow->draw();
     }
 
     std::unique_ptr<SourceParser> parser;
@@ -69,7 +67,7 @@ void compileCurrentSource(TEvent& event) {
         parser->braceDepth = 0;
         sourceColumn = 1;
         commentDepth = 0;
-        loadSource(*parser);
+        loadSource(*parser, sourceFile);
         parser->parseStatements();
         if (commentDepth != 0)
             throw VN_Exception_ParserError("comment not terminated.", sourceLine, sourceColumn);

@@ -9,10 +9,12 @@
 #include "desktop/ascii_chart.h"
 #include "desktop/commands.h"
 #include "desktop/console_application.h"
+#include "desktop/my_memo_editor.h"
 #include "desktop/new_project_dialog.h"
 #include "desktop/process_end.h"
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "workspace/workspace_globals.h"
 
 namespace vintor {
 
@@ -52,7 +54,7 @@ void ConsoleApplication::handleEvent(TEvent& event) {
     }
 
     case cmCompile:
-        compileCurrentSource(event);
+        compileCurrentSource(event, currentEditor, currentSourceFile);
         break;
 
     case cmQuitConfirm:

@@ -1,11 +1,9 @@
 // Ending the process from the desktop: the Win32 way, through a handle on the
-// own process, with the terminal handed back first.
+// own process. The terminal is handed back first by the process-end hook that
+// the run loop registers.
 #include "desktop/process_end.h"
 
 #include <windows.h>
-#include <win32/hooks.h>
-
-#include <tui/terminal.h>
 
 namespace vintor {
 
@@ -16,7 +14,5 @@ void terminateOwnProcess() {
     TerminateProcess(process, 9);
     CloseHandle(process);
 }
-
-void registerTerminalRestore() { win32::addProcessEndHook(&tuiRestoreTerminal); }
 
 } // namespace vintor

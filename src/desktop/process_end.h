@@ -7,9 +7,4 @@ namespace vintor {
 // does; returns without effect when the own process cannot be opened.
 void terminateOwnProcess();
 
-// Makes an immediate end of the process (terminateOwnProcess, a catalog
-// failure) hand the terminal back first. Called before the application takes
-// the terminal over; adding it again keeps one entry.
-void registerTerminalRestore();
-
 } // namespace vintor

@@ -7,11 +7,11 @@
 #include "gui/tool_window.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
-#include "startup/launcher_holders.h"
 
 namespace vintor {
 
 StartupCallback startupCallback;
+StartupCallback textInterfaceStart;
 
 namespace {
 
@@ -20,16 +20,20 @@ struct LauncherButton {
     const char* text;
     int y;
     int language;
-    void (*callback)(Normal*, int);
+    bool textMode;   // textInterfaceStart, else startGraphicalInterface
 };
 
 // The "ä" of the German texts is the code page 1252 byte 0xE4.
 const LauncherButton launcherButtons[] = {
-    {idEnglishText, "English Text-User-Interface", 20, 1, startTextInterface},
-    {idEnglishGraphical, "English Graphical-User-Interface", 80, 1, startGraphicalInterface},
-    {idGermanText, "Deutsch textual-Oberfl\xE4" "che", 160, 2, startTextInterface},
-    {idGermanGraphical, "Deutsch graphische-Oberfl\xE4" "che", 220, 2, startGraphicalInterface},
+    {idEnglishText, "English Text-User-Interface", 20, 1, true},
+    {idEnglishGraphical, "English Graphical-User-Interface", 80, 1, false},
+    {idGermanText, "Deutsch textual-Oberfl\xE4" "che", 160, 2, true},
+    {idGermanGraphical, "Deutsch graphische-Oberfl\xE4" "che", 220, 2, false},
 };
+
+StartupCallback buttonCallback(const LauncherButton& button) {
+    return button.textMode ? textInterfaceStart : StartupCallback(startGraphicalInterface);
+}
 
 void* releasedByCallback = nullptr;
 
@@ -96,7 +100,7 @@ LRESULT launcherWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_COMMAND: {
             int id = static_cast<int>(wParam & 0xFFFF);
             for (const LauncherButton& button : launcherButtons)
-                if (button.id == id) chooseStart(window, button.language, button.callback);
+                if (button.id == id) chooseStart(window, button.language, buttonCallback(button));
             return 0;
         }
         case WM_CLOSE:

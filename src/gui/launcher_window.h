@@ -16,6 +16,11 @@ class Normal;
 using StartupCallback = std::function<void(Normal*, int)>;
 extern StartupCallback startupCallback;
 
+// The start of the two text-mode buttons. The text-mode desktop lies outside
+// the graphical front end: the process entry hands its start over
+// (startTextInterface) before it runs the launcher.
+extern StartupCallback textInterfaceStart;
+
 enum LauncherButtonId : int {
     idEnglishText = 2001,
     idEnglishGraphical = 2002,

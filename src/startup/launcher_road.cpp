@@ -61,6 +61,7 @@ public:
 
 int runLauncherRoad() {
     uiLanguage = 1;
+    textInterfaceStart = startTextInterface;
     // Runs the launcher; the text-mode choice never comes back from here.
     LauncherApplication application;
 

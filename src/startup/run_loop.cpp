@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include <tui/terminal.h>
 #include <tui/tv.h>
+#include <win32/hooks.h>
 
 #include "desktop/console_application.h"
-#include "desktop/process_end.h"
 #include "startup/catalog.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
@@ -51,6 +52,11 @@ void requireTerminal() {
     std::cerr << "vintor64: cannot open the desktop: " << problem << std::endl;
     std::exit(1);
 }
+
+// Makes an immediate end of the process (the desktop's quit command, a
+// catalog failure) hand the terminal back first. Called before the
+// application takes the terminal over; adding it again keeps one entry.
+void registerTerminalRestore() { win32::addProcessEndHook(&tuiRestoreTerminal); }
 
 // Runs the desktop until it is left; every exception out of the event loop
 // gets its box, and the handlers that resume run the loop again.

@@ -33,7 +33,7 @@ protected:
         TEvent event{};
         event.what = evCommand;
         event.message.command = vintor::cmCompile;
-        vintor::compileCurrentSource(event);
+        vintor::compileCurrentSource(event, vintor::currentEditor, vintor::currentSourceFile);
         EXPECT_EQ(event.what, evNothing);
         return afterDemonstration();
     }
@@ -129,7 +129,7 @@ TEST_F(CompileCommandTest, MissingSourceFileLeavesTheCommandAfterTheDemonstratio
     event.what = evCommand;
     event.message.command = vintor::cmCompile;
     try {
-        vintor::compileCurrentSource(event);
+        vintor::compileCurrentSource(event, vintor::currentEditor, vintor::currentSourceFile);
         ADD_FAILURE() << "no exception";
     } catch (const vintor::VN_Exception_ParserError&) {
         ADD_FAILURE() << "caught as a parser error";
