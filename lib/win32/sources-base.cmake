@@ -1,6 +1,6 @@
 # The base of the layer: process entry helpers, kernel32, shell32, message box,
 # process-end hooks, text-mode reading and code page 1252.
-target_sources(win32 PRIVATE
+add_library(win32_base STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/base/command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/hooks.cpp
@@ -8,3 +8,5 @@ target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/base/messagebox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/process.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/text_mode.cpp)
+target_include_directories(win32_base PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
+vintor_warnings(win32_base)

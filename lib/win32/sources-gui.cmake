@@ -2,7 +2,7 @@
 # tests, and none without a display.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VINTOR_GUI_DEPS REQUIRED IMPORTED_TARGET GLOBAL x11 cairo cairo-xlib cairo-ft fontconfig pixman-1)
-target_sources(win32 PRIVATE
+add_library(win32_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/backend_x11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/button.cpp
@@ -22,6 +22,9 @@ target_sources(win32 PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/system_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_core.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_create.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_pos.cpp
-)
-target_link_libraries(win32 PRIVATE PkgConfig::VINTOR_GUI_DEPS)
+  ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_pos.cpp)
+target_include_directories(win32_gui PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
+# user32.h and gdi32.h build on the base types; the window system's own
+# libraries stay inside the part.
+target_link_libraries(win32_gui PUBLIC win32_base PRIVATE PkgConfig::VINTOR_GUI_DEPS)
+vintor_warnings(win32_gui)

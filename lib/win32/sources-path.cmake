@@ -1,11 +1,10 @@
 # File names and the text screen's code page: the case-insensitive resolver,
 # code page 437 and the conversion of names between the screen and the file
-# system. A library of its own, so that the framework, the table library and
-# the build tools can use it without the windowing and crash parts.
+# system. A part without any other, so that the framework, the table library
+# and the build tools can use it without the base, windowing and crash parts.
 add_library(win32_path STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/cp437.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/file_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/path.cpp)
 target_include_directories(win32_path PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
 vintor_warnings(win32_path)
-target_link_libraries(win32 PUBLIC win32_path)

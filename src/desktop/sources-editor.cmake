@@ -1,3 +1,3 @@
 # The source editor window.
-target_sources(vintor64_core PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/my_memo_editor.cpp)
+target_sources(vintor_desktop PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/my_memo_editor.cpp)

@@ -1,6 +1,5 @@
-target_sources(vintor64_core PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/catalog.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/entry.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/exceptions.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/globals.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/options.cpp)
+# The process entry: the argument list, the message domain, the options and
+# the input file, and the handlers that show the "Exception" box.
+target_sources(vintor_startup PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options.cpp)

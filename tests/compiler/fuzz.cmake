@@ -1,22 +1,9 @@
-# libFuzzer over the scanner and the statement parser (clang only), with a
-# short run as a test.
-if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  message(WARNING "VINTOR_FUZZ needs clang; the parser fuzzer is not built")
-  return()
-endif()
-add_executable(parser_fuzz
-  ${CMAKE_CURRENT_LIST_DIR}/parser_fuzz.cpp
-  ${CMAKE_SOURCE_DIR}/src/compiler/source_scanner.cpp
-  ${CMAKE_SOURCE_DIR}/src/compiler/statement_parser.cpp
-  ${CMAKE_SOURCE_DIR}/src/compiler/namespace_directory.cpp
-  ${CMAKE_SOURCE_DIR}/src/startup/catalog.cpp
-  ${CMAKE_SOURCE_DIR}/src/startup/exceptions.cpp
-  ${CMAKE_SOURCE_DIR}/src/startup/globals.cpp)
-target_include_directories(parser_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(parser_fuzz PRIVATE tui win32)
+# libFuzzer over the scanner and the statement parser, with a short run as a
+# test. The parser comes instrumented from its library (see cmake/Sanitizers.cmake).
+add_executable(parser_fuzz ${CMAKE_CURRENT_LIST_DIR}/parser_fuzz.cpp)
+target_link_libraries(parser_fuzz PRIVATE vintor_compiler vintor_shared tui)
+target_link_options(parser_fuzz PRIVATE -fsanitize=fuzzer)
 target_compile_definitions(parser_fuzz PRIVATE VINTOR_RUN_DIR="${VINTOR_RUN_DIR}")
-target_compile_options(parser_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-target_link_options(parser_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
 add_dependencies(parser_fuzz locale)
 set(corpus ${CMAKE_CURRENT_BINARY_DIR}/parser_corpus)
 add_custom_command(TARGET parser_fuzz POST_BUILD
