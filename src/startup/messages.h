@@ -110,4 +110,9 @@ enum MessageNumber : std::uint32_t {
     msgModuleExpected = 140,
 };
 
+// Every catalog holds at least the messages 0 to messageCount - 1. The build
+// reads this number: each catalog source must hold them all.
+constexpr std::uint32_t messageCount = 141;
+static_assert(msgModuleExpected < messageCount, "a message number beyond the catalogs");
+
 } // namespace vintor

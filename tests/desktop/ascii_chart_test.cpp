@@ -6,6 +6,7 @@
 #include "desktop/ascii_chart.h"
 #include "desktop/commands.h"
 #include "fixture.h"
+#include "startup/messages.h"
 
 namespace vintor::test {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(AsciiChartTest, WithTheBuiltCatalogsEveryReportCellHasTheReportsColour) {
 }
 
 TEST_F(AsciiChartTest, ReportLineIsCutToTheReportsWidth) {
-    std::vector<std::string> texts(141, "m");
+    std::vector<std::string> texts(messageCount, "m");
     texts[81] = " is the character with the code ";
     writeCatalog("locale.eng", texts);
     screen.key('A');

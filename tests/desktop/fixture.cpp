@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "desktop/clock_view.h"
+#include "startup/messages.h"
 
 namespace vintor::test {
 
@@ -22,7 +23,7 @@ void put32(std::ofstream& out, std::uint32_t value) {
 
 std::vector<std::string> numberedTexts(const char* prefix) {
     std::vector<std::string> texts;
-    for (int n = 0; n <= 140; ++n)
+    for (std::uint32_t n = 0; n < messageCount; ++n)
         texts.push_back(prefix + std::to_string(n));
     return texts;
 }

@@ -172,7 +172,7 @@ std::string visible(const std::string& text) {
 TEST(BuiltCatalogs, HoldEveryMessageInBothLanguages) {
     for (const char* name : {"locale.eng", "locale.deu"}) {
         LocaleCatalog catalog = builtCatalog(name);
-        ASSERT_EQ(catalog.size(), 141u) << name;
+        ASSERT_EQ(catalog.size(), messageCount) << name;
         EXPECT_EQ(catalog[msgTextDomain], "vintor64") << name;
         for (std::size_t i = 0; i < catalog.size(); ++i) {
             EXPECT_FALSE(catalog[i].empty()) << name << " " << i;
@@ -235,7 +235,7 @@ TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
     };
     for (const char* name : {"locale.eng", "locale.deu"}) {
         LocaleCatalog catalog = builtCatalog(name);
-        ASSERT_EQ(catalog.size(), 141u) << name;
+        ASSERT_EQ(catalog.size(), messageCount) << name;
         std::string menuBar;
         for (std::uint32_t n : groups[0].messages) menuBar += hotLetter(catalog[n]);
         for (const Group& group : groups) {

@@ -10,6 +10,7 @@
 #include "desktop/my_memo_editor.h"
 #include "desktop/clock_view.h"
 #include "startup/globals.h"
+#include "startup/messages.h"
 #include "workspace/catalog_dialog.h"
 #include "workspace/lb_collection.h"
 #include "workspace/table_structure_dialog.h"
@@ -29,7 +30,7 @@ void put32(std::ofstream& out, std::uint32_t value) {
 // tables of lengths, the texts each with a separator.
 void writeCatalog(const std::string& fileName, const char* prefix) {
     std::vector<std::string> texts;
-    for (int n = 0; n <= 140; ++n)
+    for (std::uint32_t n = 0; n < messageCount; ++n)
         texts.push_back(prefix + std::to_string(n));
     std::ofstream out(fileName, std::ios::binary);
     put32(out, 0x0134B109);
