@@ -3,6 +3,12 @@
 target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/editbuffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_changes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_clipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/editor_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/editordialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/editwindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/fileeditor.cpp
