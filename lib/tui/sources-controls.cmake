@@ -1,18 +1,18 @@
 # Controls, collections, the clipboard and the file dialog.
 target_sources(tui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/src/checkboxes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/clipboard.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/cluster.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/collection.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/filedialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/history.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/historylist.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/inputline.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/label.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/listbox.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/listviewer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/radiobuttons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/scrollbar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/scroller.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/window_scrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/checkboxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/clipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/cluster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/collection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/filedialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/history.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/historylist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/inputline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/listbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/listviewer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/radiobuttons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/scrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/scroller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/controls/window_scrollbar.cpp
 )

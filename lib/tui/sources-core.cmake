@@ -1,26 +1,25 @@
 # The framework's core: views, groups, windows, dialogs, the application and
-# its event loop, drawing, the screen, streams and the headless test screen.
+# its event loop, drawing, the screen and streams.
 target_sources(tui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/src/keys.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/util.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/object.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/commandset.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/palette.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/drawbuf.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/eventqueue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/viewdraw.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/dragview.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/group.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/frame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/background.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/desktop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/program.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/application.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/streamable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/streams.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/headless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/util.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/object.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/commandset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/palette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/drawbuf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/eventqueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/viewdraw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/dragview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/group.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/background.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/desktop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/streamable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/core/streams.cpp
 )

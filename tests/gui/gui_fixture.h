@@ -1,6 +1,6 @@
 #pragma once
-// The Parts' windows on the off-screen screen, with input scripted for the
-// moments a message loop runs dry.
+// The launcher and the tool window on the off-screen screen, with input
+// scripted for the moments a message loop runs dry.
 #include <deque>
 #include <functional>
 #include <string>

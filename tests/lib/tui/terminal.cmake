@@ -4,7 +4,8 @@ vintor_add_gtest(tui_terminal_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/terminal/decoder_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/terminal/driver_test.cpp
   LIBS tui)
-target_include_directories(tui_terminal_tests PRIVATE ${CMAKE_SOURCE_DIR}/lib/tui/src)
+# The decoder and the damage writer are the driver's own parts, behind its private headers.
+target_include_directories(tui_terminal_tests PRIVATE ${CMAKE_SOURCE_DIR}/lib/tui/src/terminal)
 
 add_executable(tui_term_probe ${CMAKE_CURRENT_LIST_DIR}/terminal/term_probe.cpp)
 target_link_libraries(tui_term_probe PRIVATE tui)

@@ -75,7 +75,7 @@ void startupSegvHandler(int signalNumber) {
 
 __attribute__((noinline)) int run(std::string_view scenario) {
     using namespace vintor;
-    // The Part's diagnostics, installed as the run loop installs them.
+    // The program's crash diagnostics, installed as the run loop installs them.
     if (scenario == "access-violation" || scenario == "illegal-instruction" || scenario == "divide-by-zero" ||
         scenario == "stack-overflow") {
         installCrashHandlers();
@@ -113,7 +113,7 @@ __attribute__((noinline)) int run(std::string_view scenario) {
         for (int i = 0; i < 500; ++i) usleep(10000);
         return 0;
     }
-    // The layer without the Part's filter.
+    // The layer without the program's crash filter.
     if (scenario == "startup-filter") {
         crt::signal(CRT_SIGSEGV, startupSegvHandler);
         const LPTOP_LEVEL_EXCEPTION_FILTER startup = SetUnhandledExceptionFilter(nullptr);

@@ -6,15 +6,9 @@
 #include "tui/keys.h"
 #include "tui/program.h"
 #include "tui/screen.h"
-#if __has_include("tui/statusline.h")
-#include "tui/statusline.h"
-#define TUI_HAVE_STATUSLINE 1
-#endif
-#if __has_include("tui/menuview.h")
 #include "tui/menu.h"
 #include "tui/menuview.h"
-#define TUI_HAVE_MENUBAR 1
-#endif
+#include "tui/statusline.h"
 
 TProgram* TProgram::application = nullptr;
 TStatusLine* TProgram::statusLine = nullptr;
@@ -46,16 +40,8 @@ int msToNextSecond() {
 // The status line and the menu bar as views; their classes live with the menus.
 TView* statusView = nullptr;
 
-#ifdef TUI_HAVE_STATUSLINE
 TView* asView(TStatusLine* s) { return s; }
-#else
-TView* asView(TStatusLine*) { return nullptr; }
-#endif
-#ifdef TUI_HAVE_MENUBAR
 TView* asView(TMenuBar* m) { return m; }
-#else
-TView* asView(TMenuBar*) { return nullptr; }
-#endif
 
 Boolean hasMouse(TView* p, void* event) {
     return (p->state & sfVisible) && p->mouseInView(static_cast<TEvent*>(event)->mouse.where);
@@ -162,10 +148,8 @@ void TProgram::handleEvent(TEvent& event) {
 }
 
 void TProgram::idle() {
-#ifdef TUI_HAVE_STATUSLINE
     if (statusLine)
         statusLine->update();
-#endif
     if (commandSetChanged) {
         message(this, evBroadcast, cmCommandSetChanged, nullptr);
         commandSetChanged = False;
@@ -205,7 +189,6 @@ TDeskTop* TProgram::initDeskTop(TRect r) {
     return new TDeskTop(r);
 }
 
-#ifdef TUI_HAVE_STATUSLINE
 TStatusLine* TProgram::initStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
     return new TStatusLine(r, *new TStatusDef(0, 0xFFFF) + *new TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit) +
@@ -214,15 +197,8 @@ TStatusLine* TProgram::initStatusLine(TRect r) {
                                   *new TStatusItem(nullptr, kbF5, cmZoom) +
                                   *new TStatusItem(nullptr, kbCtrlF5, cmResize));
 }
-#else
-TStatusLine* TProgram::initStatusLine(TRect) { return nullptr; }
-#endif
 
-#ifdef TUI_HAVE_MENUBAR
 TMenuBar* TProgram::initMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
     return new TMenuBar(r, static_cast<TMenu*>(nullptr));
 }
-#else
-TMenuBar* TProgram::initMenuBar(TRect) { return nullptr; }
-#endif

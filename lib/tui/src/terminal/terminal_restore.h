@@ -3,9 +3,15 @@
 // restoration serves all of them (exit, fatal signals, the explicit hook): it
 // writes prepared bytes and sets the saved terminal modes, which is safe in a
 // signal handler. tuiRestoreTerminal() performs it.
+#include <csignal>
 #include <string>
 
 struct termios;
+
+// Sets `handler` for `sig` only while the signal is at its default action:
+// an ignored signal stays ignored, a handler the program set stays. The
+// terminal's own handlers all follow this rule.
+void installIfDefault(int sig, void (*handler)(int), const sigset_t& mask, int flags);
 
 // Installs, once per process, the fatal-signal handlers (only for signals
 // still at their default action) and the exit hook.

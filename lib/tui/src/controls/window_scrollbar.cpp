@@ -1,6 +1,5 @@
 // The standard scroll bars of a window, built from the scroll bar view.
 #include "tui/window.h"
-#if __has_include("tui/scrollbar.h")
 #include "tui/scrollbar.h"
 
 TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
@@ -15,4 +14,3 @@ TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
         s->options |= ofPostProcess;
     return s;
 }
-#endif

@@ -1,6 +1,6 @@
 // The headless screen: injected input, kept frames, damage between frames.
 #include <algorithm>
-#include "eventqueue.h"
+#include "core/eventqueue.h"
 #include "tui/commands.h"
 #include "tui/headless.h"
 #include "tui/program.h"

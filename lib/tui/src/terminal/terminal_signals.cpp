@@ -4,6 +4,7 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "terminal_restore.h"
 #include "terminal_wake.h"
 #include "tui/terminal.h"
 
@@ -49,20 +50,6 @@ void onStop(int sig) {
     errno = savedErrno;
 }
 
-void install(int sig, void (*handler)(int), const sigset_t& mask) {
-    struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) != 0)
-        return;
-    // An ignored signal stays ignored, a handler the program set stays.
-    if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
-        return;
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_mask = mask;
-    action.sa_flags = SA_RESTART;
-    sigaction(sig, &action, nullptr);
-}
-
 }  // namespace
 
 void installTerminalSignalHandlers() {
@@ -73,8 +60,8 @@ void installTerminalSignalHandlers() {
     sigset_t none;
     sigemptyset(&none);
     const sigset_t stops = stopSignals();
-    install(SIGWINCH, onResize, none);
-    install(SIGCONT, onContinue, none);
+    installIfDefault(SIGWINCH, onResize, none, SA_RESTART);
+    installIfDefault(SIGCONT, onContinue, none, SA_RESTART);
     for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU})
-        install(sig, onStop, stops);
+        installIfDefault(sig, onStop, stops, SA_RESTART);
 }

@@ -442,11 +442,11 @@ void TFileDialog::getData(void* rec) {
 void TFileDialog::setData(void* rec) {
     TDialog::setData(rec);
     const char* text = static_cast<const char*>(rec);
-    const std::string name(text, strnlen(text, MAXPATH));
+    const std::string given(text, strnlen(text, MAXPATH));
     // The input shows the name in the screen's code page and keeps it as given.
-    fileName->showName(name);
+    fileName->showName(given);
     fileName->selectAll(True);
-    if (!name.empty() && isWild(name)) {
+    if (!given.empty() && isWild(given)) {
         valid(cmFileInit);
         fileName->select();
     }
@@ -499,10 +499,10 @@ Boolean TFileDialog::valid(ushort command) {
 
     char fName[MAXPATH];
     getFileName(fName);
-    const std::string name = fName;
-    if (isWild(name)) {
+    const std::string chosen = fName;
+    if (isWild(chosen)) {
         std::string path, mask;
-        splitPath(name, path, mask);
+        splitPath(chosen, path, mask);
         if (checkDirectory(path.c_str())) {
             delete[] directory;
             directory = newStr(path.c_str());
@@ -511,15 +511,15 @@ Boolean TFileDialog::valid(ushort command) {
                 fileList->select();
             fileList->readDirectory(directory, wildCard);
         }
-    } else if (isDir(name)) {
-        if (checkDirectory(name.c_str())) {
+    } else if (isDir(chosen)) {
+        if (checkDirectory(chosen.c_str())) {
             delete[] directory;
-            directory = newStr((name.back() == '/' ? name : name + "/").c_str());
+            directory = newStr((chosen.back() == '/' ? chosen : chosen + "/").c_str());
             if (command != cmFileInit)
                 fileList->select();
             fileList->readDirectory(directory, wildCard);
         }
-    } else if (validFileName(name)) {
+    } else if (validFileName(chosen)) {
         return True;
     } else {
         messageBox(invalidFileText, mfError | mfOKButton);

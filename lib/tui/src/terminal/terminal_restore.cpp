@@ -72,6 +72,19 @@ bool useAlternateStack() {
 
 }  // namespace
 
+void installIfDefault(int sig, void (*handler)(int), const sigset_t& mask, int flags) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0)
+        return;
+    if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+        return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_mask = mask;
+    action.sa_flags = flags;
+    sigaction(sig, &action, nullptr);
+}
+
 void installTerminalRestoreHooks() {
     static bool installed = false;
     if (installed)
@@ -79,19 +92,10 @@ void installTerminalRestoreHooks() {
     installed = true;
     std::atexit(onExit);
     const bool altStack = useAlternateStack();
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) != 0)
-            continue;
-        // An ignored signal stays ignored, a handler the program set stays.
-        if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
-            continue;
-        struct sigaction action {};
-        action.sa_handler = onFatalSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = altStack ? SA_ONSTACK : 0;
-        sigaction(sig, &action, nullptr);
-    }
+    sigset_t none;
+    sigemptyset(&none);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        installIfDefault(sig, onFatalSignal, none, altStack ? SA_ONSTACK : 0);
 }
 
 void armTerminalRestore(int outFd, int ttyFd, const termios* saved, const std::string& resetBytes) {

@@ -1,0 +1,145 @@
+// The editor's positions: character, word and line steps, screen columns,
+// and the line bookkeeping that finds a line without counting from the start.
+#include "tui/editor.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include "editor_internal.h"
+
+uint TEditor::lineStart(uint p) const { return buffer.lineStart(p); }
+
+uint TEditor::lineEnd(uint p) const {
+    const uint len = bufLength();
+    p = buffer.findNewline(std::min(p, len));
+    if (p < len && p > 0 && bufChar(p - 1) == '\r') --p;
+    return p;
+}
+
+uint TEditor::nextLine(uint p) const { return nextChar(lineEnd(p)); }
+
+uint TEditor::prevLine(uint p) const { return lineStart(prevChar(lineStart(p))); }
+
+uint TEditor::nextChar(uint p) const {
+    const uint len = bufLength();
+    if (p >= len) return len;
+    if (bufChar(p) == '\r' && p + 1 < len && bufChar(p + 1) == '\n') return p + 2;
+    return p + 1;
+}
+
+uint TEditor::prevChar(uint p) const {
+    p = std::min(p, bufLength());
+    if (p == 0) return 0;
+    if (p >= 2 && bufChar(p - 1) == '\n' && bufChar(p - 2) == '\r') return p - 2;
+    return p - 1;
+}
+
+uint TEditor::nextWord(uint p) const {
+    const uint len = bufLength();
+    while (p < len && isWordChar(bufChar(p))) p = nextChar(p);
+    while (p < len && !isWordChar(bufChar(p))) p = nextChar(p);
+    return p;
+}
+
+uint TEditor::prevWord(uint p) const {
+    while (p > 0 && !isWordChar(bufChar(prevChar(p)))) p = prevChar(p);
+    while (p > 0 && isWordChar(bufChar(prevChar(p)))) p = prevChar(p);
+    return p;
+}
+
+int TEditor::charPos(uint lineStartPtr, uint p) const {
+    int pos = 0;
+    for (uint q = lineStartPtr; q < p; ++q) pos = bufChar(q) == '\t' ? (pos | 7) + 1 : pos + 1;
+    return pos;
+}
+
+uint TEditor::charPtr(uint lineStartPtr, int column) const {
+    const uint end = lineEnd(lineStartPtr);
+    uint q = lineStartPtr;
+    int pos = 0;
+    while (pos < column && q < end) {
+        pos = bufChar(q) == '\t' ? (pos | 7) + 1 : pos + 1;
+        ++q;
+    }
+    if (pos > column) --q;
+    return q;
+}
+
+uint TEditor::lineMove(uint p, int count) const {
+    uint start = lineStart(p);
+    const int pos = charPos(start, p);
+    const uint from = start;
+    for (; count < 0 && start > 0; ++count) start = prevLine(start);
+    for (; count > 0 && start < bufLength(); --count) start = nextLine(start);
+    return start == from ? p : charPtr(start, pos);
+}
+
+uint TEditor::getMousePtr(TPoint m) {
+    TPoint mouse = makeLocal(m);
+    mouse.x = std::max(0, std::min(mouse.x, size.x - 1));
+    mouse.y = std::max(0, std::min(mouse.y, size.y - 1));
+    const int line = std::min(delta.y + mouse.y, limit.y - 1);
+    return charPtr(lineToPtr(line), mouse.x + delta.x);
+}
+
+// Lines. Four places always have a known line: the start (0), the end (the
+// last line), the cursor (curPos.y) and, unless a change before it made it
+// unknown, the start of the line drawn last at the top (drawLine). Lines are
+// counted from the nearest of them, so what a key costs depends on how far it
+// moves, not on where in the text it is.
+int TEditor::lineOf(uint p) const {
+    const uint len = bufLength();
+    p = std::min(p, len);
+    const auto distance = [p](uint q) { return p > q ? p - q : q - p; };
+    uint from = 0;
+    int line = 0;
+    const auto consider = [&](uint q, int qLine) {
+        if (distance(q) < distance(from)) {
+            from = q;
+            line = qLine;
+        }
+    };
+    consider(len, limit.y - 1);
+    consider(curPtr, curPos.y);
+    if (drawLine >= 0) consider(drawPtr, drawLine);
+    return p >= from ? line + int(buffer.countLines(from, p)) : line - int(buffer.countLines(p, from));
+}
+
+uint TEditor::lineToPtr(int line) const {
+    line = std::max(0, std::min(line, limit.y - 1));
+    enum { start, cursor, top, end } nearest = start;
+    int from = 0;
+    const auto consider = [&](int l, decltype(nearest) place) {
+        if (std::abs(line - l) < std::abs(line - from)) {
+            from = l;
+            nearest = place;
+        }
+    };
+    consider(curPos.y, cursor);
+    if (drawLine >= 0) consider(drawLine, top);
+    consider(limit.y - 1, end);
+    const uint len = bufLength();
+    uint p = nearest == cursor ? buffer.lineStart(curPtr)
+           : nearest == top    ? drawPtr
+           : nearest == end    ? buffer.lineStart(len)
+                               : 0;
+    for (; from < line && p < len; ++from) p = std::min(buffer.findNewline(p) + 1, len);
+    for (; from > line && p > 0; --from) p = buffer.lineStart(p - 1);
+    return p;
+}
+
+uint TEditor::topPtr() {
+    const int line = std::max(0, std::min(delta.y, limit.y - 1));
+    if (drawLine != line) {
+        drawPtr = lineToPtr(line);
+        drawLine = line;
+    }
+    return drawPtr;
+}
+
+void TEditor::placeCursor(uint p) {
+    p = std::min(p, bufLength());
+    curPos.y = lineOf(p);
+    curPtr = p;
+    curPos.x = charPos(lineStart(p), p);
+    limit.x = std::max(limit.x, curPos.x + 1);
+}
