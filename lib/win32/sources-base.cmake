@@ -9,4 +9,6 @@ add_library(win32_base STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/base/process.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/base/text_mode.cpp)
 target_include_directories(win32_base PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
+# UTF-8 for the command line and the message box on standard error.
+target_link_libraries(win32_base PRIVATE win32_path)
 vintor_warnings(win32_base)

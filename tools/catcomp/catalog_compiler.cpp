@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "win32/utf8.h"
+
 namespace catcomp {
 
 namespace {
@@ -13,24 +15,6 @@ void putU32(std::string& out, std::uint32_t value) {
     for (int k = 0; k < 4; ++k) out += static_cast<char>((value >> (8 * k)) & 0xFF);
 }
 
-// Decodes one UTF-8 character at `at`; returns its length, 0 when invalid.
-std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& code) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                        : lead >= 0xF0 && lead <= 0xF4                                    ? 4
-                                                                                                          : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(at + k) & 0x3F);
-    }
-    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-        (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
-        return 0;
-    return length;
-}
 
 } // namespace
 
@@ -108,9 +92,9 @@ Result compile(std::string_view source, const std::string& sourceName, std::uint
                 i += 2;
                 continue;
             }
-            char32_t code = 0;
-            std::size_t length = decodeUtf8(line, i, code);
-            if (length == 0) {
+            const win32::Utf8Char u = win32::decodeUtf8(line.substr(i));
+            const char32_t code = u.codePoint;
+            if (u.status != win32::Utf8Char::valid) {
                 error("the text is not valid UTF-8");
                 bad = true;
             } else if (code > 0xFF) {
@@ -122,7 +106,7 @@ Result compile(std::string_view source, const std::string& sourceName, std::uint
             } else {
                 text += static_cast<char>(code);
             }
-            i += length;
+            i += u.length;
         }
         if (bad) continue;
         if (!closed) {

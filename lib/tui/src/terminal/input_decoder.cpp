@@ -5,6 +5,7 @@
 
 #include "tui/commands.h"
 #include "win32/cp437.h"
+#include "win32/utf8.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr char pasteStart[] = "\x1b[200~";
 constexpr char pasteEnd[] = "\x1b[201~";
 constexpr std::size_t pasteMarkLength = sizeof pasteEnd - 1;
 
-// The length of a UTF-8 character from its first byte; 0 for a byte that
-// cannot start one.
-std::size_t utf8Length(uchar c) {
-    return c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-}
 
 }  // namespace
 
@@ -109,12 +105,12 @@ InputDecoder::Result InputDecoder::parsePaste(std::size_t at, bool expired) {
             --stop;
         } else {
             for (std::size_t k = 1; k <= 3 && k <= stop - at; ++k) {
-                const std::size_t length = utf8Length(uchar(buf_[stop - k]));
-                if (length > k) {
+                const std::string_view tail(buf_.data() + stop - k, k);
+                if (win32::decodeUtf8(tail).status == win32::Utf8Char::incomplete) {
                     stop -= k;
                     break;
                 }
-                if ((uchar(buf_[stop - k]) & 0xC0) != 0x80)
+                if ((uchar(tail[0]) & 0xC0) != 0x80)
                     break;
             }
         }
@@ -155,22 +151,15 @@ void InputDecoder::appendPasteText(std::size_t from, std::size_t to) {
             ++i;
             continue;
         }
-        const std::size_t length = utf8Length(c);
-        std::size_t k = 1;
-        while (k < length && i + k < to && (uchar(buf_[i + k]) & 0xC0) == 0x80)
-            ++k;
-        if (length == 0 || k < length) {
-            i += length == 0 ? 1 : k;   // a broken character: left out
+        const win32::Utf8Char u = win32::decodeUtf8(std::string_view(buf_).substr(i, to - i));
+        if (u.status != win32::Utf8Char::valid) {
+            ++i;  // a broken character: left out
             continue;
         }
-        char32_t cp = c & (0x7F >> length);
-        for (std::size_t j = 1; j < length; ++j)
-            cp = (cp << 6) | (uchar(buf_[i + j]) & 0x3F);
-        const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-        const int b = overlong ? -1 : win32::unicodeToCp437(cp);
+        const int b = win32::unicodeToCp437(u.codePoint);
         if (b >= 0)
             paste_ += char(b);
-        i += length;
+        i += u.length;
     }
 }
 
@@ -200,25 +189,16 @@ InputDecoder::Result InputDecoder::parseText(std::size_t at, bool expired) {
         return key(character(c));
 
     // UTF-8: the typed character becomes its code page 437 byte, if it has one.
-    std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                       : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (length == 0)
-        return r;
-    const std::size_t available = std::min(length, buf_.size() - at);
-    for (std::size_t k = 1; k < available; ++k)
-        if ((uchar(buf_[at + k]) & 0xC0) != 0x80)
-            return r;  // a broken character: drop its first byte
-    if (available < length) {
+    const win32::Utf8Char u = win32::decodeUtf8(std::string_view(buf_).substr(at));
+    if (u.status == win32::Utf8Char::incomplete) {
         if (!expired)
             r.kind = Kind::needMore;
-        return r;
+        return r;  // the wait is over: its first byte is dropped
     }
-    char32_t cp = c & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        cp = (cp << 6) | (uchar(buf_[at + k]) & 0x3F);
-    r.length = length;
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    const int b = overlong ? -1 : win32::unicodeToCp437(cp);
+    if (u.status == win32::Utf8Char::invalid)
+        return r;  // a broken character: drop its first byte
+    r.length = u.length;
+    const int b = win32::unicodeToCp437(u.codePoint);
     if (b < 0)
         return r;
     return key(character(uchar(b)));

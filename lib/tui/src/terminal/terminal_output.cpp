@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "win32/cp437.h"
+#include "win32/utf8.h"
 #include "terminfo.h"
 
 namespace {
@@ -12,18 +13,6 @@ namespace {
 // BIOS colour numbers in the terminal's order: red and blue change places.
 constexpr int biosToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -118,7 +107,7 @@ void TerminalOutput::attribute(TColorAttr a) {
 }
 
 void TerminalOutput::glyph(uchar ch) {
-    appendUtf8(out_, win32::cp437ToUnicode[ch]);
+    win32::appendUtf8(out_, win32::cp437ToUnicode[ch]);
     // After the last column the cursor waits to wrap: its place is unknown.
     atX_ = atX_ + 1 >= columns_ ? -1 : atX_ + 1;
 }
@@ -131,7 +120,7 @@ bool TerminalOutput::canRepeat(uchar ch) const {
 void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {
     const char32_t c = win32::cp437ToUnicode[ch];
     std::string one;
-    appendUtf8(one, c);
+    win32::appendUtf8(one, c);
     std::string best;
     std::size_t bestCost = one.size() * std::size_t(count);  // the cells written out
     int advance = count;  // how far the cursor moves
