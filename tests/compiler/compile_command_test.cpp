@@ -1,5 +1,9 @@
 // The compile command: the demonstration first, the editor saved, the file
 // read in text mode, and the result and error boxes.
+#include <filesystem>
+
+#include <testsupport/files.h>
+
 #include "compiler/compile_command.h"
 #include "compiler/internal_functions.h"
 #include "compiler/source_parser.h"
@@ -14,6 +18,8 @@ namespace compiler_test {
 namespace {
 
 namespace fs = std::filesystem;
+using vintor::test::readFile;
+using vintor::test::writeFile;
 
 class CompileCommandTest : public CompilerTest {
 protected:
@@ -96,7 +102,7 @@ TEST_F(CompileCommandTest, ResultBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all("pascal");
-        scratch.write("program.prg", c.file);
+        writeFile(scratch / "program.prg", c.file);
         std::vector<Box> boxes = compile();
         std::vector<std::string> texts;
         for (const Box& b : boxes)
@@ -113,7 +119,7 @@ TEST_F(CompileCommandTest, ResultBoxes) {
 
 TEST_F(CompileCommandTest, DirectoryErrorShowsTheSystemErrorBoxWithTheStatementsLine) {
     fs::create_symlink("nowhere", "pascal");
-    scratch.write("program.prg", "\nnamespace pascal module a;\nnamespace dbase module b;");
+    writeFile(scratch / "program.prg", "\nnamespace pascal module a;\nnamespace dbase module b;");
     std::vector<Box> boxes = compile();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, message(vintor::msgCompileSystemError) + "\n" + message(vintor::msgLineLabel) + "2\n" +
@@ -144,7 +150,7 @@ TEST_F(CompileCommandTest, MissingSourceFileLeavesTheCommandAfterTheDemonstratio
 }
 
 TEST_F(CompileCommandTest, SecondRunStartsAfreshAndFindsTheDirectories) {
-    scratch.write("program.prg", "namespace dbase module a;\n");
+    writeFile(scratch / "program.prg", "namespace dbase module a;\n");
     EXPECT_EQ(compile().size(), 3u);
     std::vector<Box> again = compile();
     ASSERT_EQ(again.size(), 3u);
@@ -154,7 +160,7 @@ TEST_F(CompileCommandTest, SecondRunStartsAfreshAndFindsTheDirectories) {
 }
 
 TEST_F(CompileCommandTest, TheCurrentEditorIsSavedBeforeTheParse) {
-    scratch.write("program.prg", "namespace pascal module old;");
+    writeFile(scratch / "program.prg", "namespace pascal module old;");
     auto* window = new vintor::ConsoleApplication::MyMemoEditor(TRect(23, 1, 72, 21), "program.prg");
     TProgram::deskTop->insert(window);
     vintor::currentEditor = window;
@@ -169,8 +175,8 @@ TEST_F(CompileCommandTest, TheCurrentEditorIsSavedBeforeTheParse) {
     for (const Box& b : boxes)
         texts.push_back(b.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"dir erstellt", "==> shown", ok(2)}));
-    EXPECT_EQ(scratch.read("program.prg"), shown);
-    EXPECT_EQ(scratch.read("program.bak"), "namespace pascal module old;");
+    EXPECT_EQ(readFile(scratch / "program.prg"), shown);
+    EXPECT_EQ(readFile(scratch / "program.bak"), "namespace pascal module old;");
     EXPECT_FALSE(editor->modified);
     TObject::destroy(window);
     EXPECT_EQ(vintor::currentEditor, nullptr);
@@ -179,7 +185,7 @@ TEST_F(CompileCommandTest, TheCurrentEditorIsSavedBeforeTheParse) {
 TEST_F(CompileCommandTest, ASourceNameFromTheScreenIsSavedAndReadAsItsUtf8File) {
     // ü is 0x81 in the name as typed and C3 BC in the file's name.
     vintor::currentSourceFile = "B\x81" "cher.prg";
-    scratch.write("B\xC3\xBC" "cher.prg", "namespace dbase module old;");
+    writeFile(scratch / "B\xC3\xBC" "cher.prg", "namespace dbase module old;");
     auto* window = new vintor::ConsoleApplication::MyMemoEditor(TRect(23, 1, 72, 21), "B\x81" "cher.prg");
     TProgram::deskTop->insert(window);
     vintor::currentEditor = window;
@@ -193,7 +199,7 @@ TEST_F(CompileCommandTest, ASourceNameFromTheScreenIsSavedAndReadAsItsUtf8File) 
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[1].text, "==> neu");
     EXPECT_EQ(boxes[2].text, ok(1));
-    EXPECT_EQ(scratch.read("B\xC3\xBC" "cher.prg"), shown);
+    EXPECT_EQ(readFile(scratch / "B\xC3\xBC" "cher.prg"), shown);
     EXPECT_FALSE(fs::exists("B\x81" "cher.prg"));
     TObject::destroy(window);
 }

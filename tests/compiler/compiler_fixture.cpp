@@ -1,18 +1,12 @@
 #include "compiler_fixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <memory>
-#include <random>
 
 #include "startup/catalog.h"
 #include "startup/globals.h"
 
 namespace compiler_test {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,33 +48,12 @@ std::vector<std::string> BoxRecorder::texts() const {
     return out;
 }
 
-ScratchDirectory::ScratchDirectory() : previous(fs::current_path()) {
-    std::random_device random;
-    path = fs::temp_directory_path() / ("vintor-compiler-" + std::to_string(random()));
-    fs::create_directories(path);
-    for (const char* catalog : {"locale.eng", "locale.deu"})
-        fs::copy_file(fs::path(VINTOR_RUN_DIR) / catalog, path / catalog);
-    fs::current_path(path);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::current_path(previous, ignored);
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path, ignored);
-}
-
-void ScratchDirectory::write(const std::string& name, const std::string& content) const {
-    std::ofstream out(path / name, std::ios::binary);
-    out << content;
-}
-
-std::string ScratchDirectory::read(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 BoxApp::BoxApp() : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
+
+CompilerTest::CompilerTest() {
+    for (const char* catalog : {"locale.eng", "locale.deu"})
+        std::filesystem::copy_file(std::filesystem::path(VINTOR_RUN_DIR) / catalog, scratch / catalog);
+}
 
 void CompilerTest::SetUp() {
     vintor::uiLanguage = 1;

@@ -4,11 +4,11 @@
 // copies of the catalogs (the parser makes its directories in the current one).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <testsupport/scratch_directory.h>
 #include <tui/headless.h>
 #include <tui/tv.h>
 
@@ -44,21 +44,6 @@ private:
     std::shared_ptr<State> state = std::make_shared<State>();
 };
 
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    std::filesystem::path path;
-    void write(const std::string& name, const std::string& content) const;
-    std::string read(const std::string& name) const;
-
-private:
-    std::filesystem::path previous;
-};
-
 // A plain application with the framework's own menu bar, status line and desktop.
 class BoxApp : public TApplication {
 public:
@@ -67,10 +52,12 @@ public:
 
 class CompilerTest : public ::testing::Test {
 protected:
+    CompilerTest();   // copies the built catalogs into the scratch directory
     void SetUp() override;
     void TearDown() override;
 
-    ScratchDirectory scratch;
+    vintor::test::ScratchDirectory scratch{"vintor-compiler"};
+    vintor::test::CurrentDirectory inScratch{scratch.path()};
     THeadless screen{80, 25};
     BoxApp* app = nullptr;
     // Made after the first pump; a test that pumps again drops it first

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 
+#include <testsupport/scratch_directory.h>
 #include <tui/headless.h>
 #include <tui/tv.h>
 
@@ -92,12 +92,9 @@ BENCHMARK(BM_CommentsOnly)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // The parser makes its directories and reads its catalog in the current
     // directory: a scratch one with copies of the catalogs.
-    std::random_device random;
-    const fs::path scratch = fs::temp_directory_path() / ("vintor-bench-" + std::to_string(random()));
-    fs::create_directories(scratch);
+    const vintor::test::ScratchDirectory scratch("vintor-bench");
     fs::copy_file(fs::path(VINTOR_RUN_DIR) / "locale.eng", scratch / "locale.eng");
-    const fs::path previous = fs::current_path();
-    fs::current_path(scratch);
+    const vintor::test::CurrentDirectory inScratch(scratch.path());
 
     int status = 0;
     {
@@ -113,7 +110,5 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
         TObject::destroy(app);
     }
-    fs::current_path(previous);
-    fs::remove_all(scratch);
     return status;
 }

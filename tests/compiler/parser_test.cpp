@@ -158,7 +158,7 @@ TEST_F(ParserTest, EnsureDirectoryReportsAnUnlistableDirectory) {
                 // directory and its catalogs are open to everyone.
                 const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec;
-                fs::permissions(scratch.path, open);
+                fs::permissions(scratch.path(), open);
                 for (const char* catalog : {"locale.eng", "locale.deu"})
                     fs::permissions(catalog, fs::perms::others_read, fs::perm_options::add);
                 const uid_t nobody = 65534;

@@ -2,15 +2,14 @@
 // choice, and the two catalogs the build makes.
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include <testsupport/files.h>
+#include <testsupport/scratch_directory.h>
 
 #include "catalog_compiler.h"
 #include "startup/catalog.h"
@@ -91,20 +90,10 @@ TEST(CatalogReader, LetterConversionAndBounds) {
 // Runs in a folder of its own that holds the catalogs a case writes.
 class CatalogFiles : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("catalog_test_" + std::to_string(getpid()));
-    fs::path previous = fs::current_path();
-    void SetUp() override {
-        fs::create_directories(folder);
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-        uiLanguage = 1;
-    }
-    static void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-    }
+    test::ScratchDirectory folder{"catalog_test"};
+    test::CurrentDirectory inFolder{folder.path()};
+    void TearDown() override { uiLanguage = 1; }
+    static void write(const std::string& name, const std::string& bytes) { test::writeFile(name, bytes); }
 };
 
 TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
@@ -155,8 +144,7 @@ TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
 
 // The catalogs of the build, as the program finds them in its folder.
 LocaleCatalog builtCatalog(const char* name) {
-    std::ifstream in(std::string(VINTOR_RUN_DIR) + "/" + name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = test::readFile(fs::path(VINTOR_RUN_DIR) / name);
     LocaleCatalog catalog;
     EXPECT_EQ(parseLocaleCatalog(bytes, catalog), CatalogStatus::ok) << name;
     return catalog;

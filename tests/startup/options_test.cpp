@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <testsupport/scratch_directory.h>
 #include <windows.h>
 
 #include "startup/catalog.h"
@@ -46,18 +45,16 @@ std::string commandLineBox(std::uint8_t language, const std::string& text) {
 
 class Entry : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("entry_test_" + std::to_string(getpid()));
+    vintor::test::ScratchDirectory folder{"entry_test"};
     win32::MessageBoxBackend previous = nullptr;
 
     void SetUp() override {
-        fs::create_directories(folder);
         for (const char* name : {"table.EXE", "noextension", "prog.exe"}) std::ofstream(folder / name) << "x";
         fs::create_directories(folder / "dir.exe");
         previous = win32::setMessageBoxBackend(recordBox);
     }
     void TearDown() override {
         win32::setMessageBoxBackend(previous);
-        fs::remove_all(folder);
         uiLanguage = 1;
     }
 

@@ -2,7 +2,6 @@
 // what it writes and its exit status.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog_compiler.h"
+#include <testsupport/catalog_writer.h>
+#include <testsupport/files.h>
+#include <testsupport/scratch_directory.h>
 
 extern char** environ;
 
@@ -33,21 +34,14 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class Program : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("program_test_" + std::to_string(getpid()));
+    vintor::test::ScratchDirectory folder{"program_test"};
 
     void SetUp() override {
-        fs::create_directories(folder);
         for (const char* name : {"vintor64", "locale.eng", "locale.deu"})
             fs::copy_file(fs::path(VINTOR_RUN_DIR) / name, folder / name);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // Runs the program to its end. With `terminal` (a pseudo-terminal's
     // other side) as standard input and output instead of /dev/null and a
@@ -67,7 +61,7 @@ protected:
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env{"PATH=/usr/bin:/bin", "PWD=" + folder.string(), "LANG=C.UTF-8",
+        std::vector<std::string> env{"PATH=/usr/bin:/bin", "PWD=" + folder.path().string(), "LANG=C.UTF-8",
                                      "ASAN_OPTIONS=detect_leaks=0"};
         if (term)
             env.push_back(std::string("TERM=") + term);
@@ -85,7 +79,7 @@ protected:
             posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         }
         posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
         // A session of its own has no controlling terminal: the terminal it
         // is given sends it no signals.
         posix_spawnattr_t attributes;
@@ -104,8 +98,8 @@ protected:
         Outcome result;
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (fs::exists(folder / "stdout"))
-            result.out = slurp(folder / "stdout");
-        result.err = slurp(folder / "stderr");
+            result.out = vintor::test::readFile(folder / "stdout");
+        result.err = vintor::test::readFile(folder / "stderr");
         return result;
     }
 
@@ -223,7 +217,7 @@ TEST_F(Program, MissingOrDamagedCatalogs) {
     EXPECT_EQ(german.status, 1);
     EXPECT_EQ(german.err, "can not open input file: locale.deu");
 
-    std::string bytes = slurp(folder / "locale.eng");
+    std::string bytes = vintor::test::readFile(folder / "locale.eng");
     bytes[0] = 0;
     std::ofstream(folder / "locale.eng", std::ios::binary | std::ios::trunc) << bytes;
     Outcome damaged = run({"-x"});
@@ -243,7 +237,7 @@ TEST_F(Program, MissingOrDamagedCatalogs) {
     fs::remove(folder / "locale.eng");
 
     // The domain name alone: the option error's message 6 is not there.
-    std::ofstream(folder / "locale.eng", std::ios::binary) << catcomp::encode({"vintor64"});
+    vintor::test::writeCatalog(folder / "locale.eng", {"vintor64"});
     Outcome tooShort = run({"-x"});
     EXPECT_EQ(tooShort.status, 1);
     EXPECT_EQ(tooShort.err, "can not read binary locale.");

@@ -39,7 +39,7 @@ Bytes descriptor(const char* name, char type, unsigned char length, unsigned cha
 } // namespace
 
 TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
   const Bytes expected = dump({
       {0x8b, 0, 0, 0, 0, 0, 0, 0, 0xc1, 0x00, 0x30, 0, 0, 0, 0, 0},
@@ -61,7 +61,7 @@ TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
 }
 
 TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "plain", plainFields()), 0);
   const Bytes expected = dump({
       {0x03, 0, 0, 0, 0, 0, 0, 0, 0x81, 0x00, 0x25, 0, 0, 0, 0, 0},
@@ -76,9 +76,9 @@ TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
 }
 
 TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   xb::xbXBase x;
-  x.SetDataDirectory(dir.path());
+  x.SetDataDirectory(dir.path().string());
   auto records = schema({{"TEXT", 'C', 254, 3},
                          {"WIDE", 'N', 19, 19},
                          {"BETRAG", 'N', 8, 2},
@@ -116,7 +116,7 @@ TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
 }
 
 TEST(CreateTable, ZeroFieldsGiveA33ByteTable) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "empty", {}), 0);
   const Bytes file = readFile(dir / "empty.DBF");
   ASSERT_EQ(file.size(), 33u);
@@ -139,7 +139,7 @@ TEST(CreateTable, SuffixRuleAndMemoNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    ScratchDirectory dir{"xbase"};
     ASSERT_EQ(createTable(dir.path(), c.name, {{"NOTIZ", 'M', 10, 0}}), 0);
     EXPECT_EQ(dir.entries(), (std::set<std::string>{c.table, c.memo}));
   }
@@ -180,9 +180,9 @@ TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
+    ScratchDirectory dir{"xbase"};
     xb::xbXBase x;
-    x.SetDataDirectory(dir.path());
+    x.SetDataDirectory(dir.path().string());
     xb::xbDbf4 table(&x);
     auto records = schema(c.fields);
     EXPECT_EQ(table.CreateTable("t", "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), c.result);
@@ -210,7 +210,7 @@ std::vector<FieldSpec> distinctFields(std::size_t count, FieldSpec model, std::v
 } // namespace
 
 TEST(CreateTable, RefusesTablesTheHeaderCannotDescribe) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   std::vector<std::string> names;
   std::vector<FieldSpec> many = distinctFields(2047, FieldSpec{"", 'N', 1, 0}, names);
   EXPECT_EQ(createTable(dir.path(), "many", many), xb::XB_INVALID_FIELD_NO);
@@ -224,10 +224,10 @@ TEST(CreateTable, RefusesTablesTheHeaderCannotDescribe) {
 }
 
 TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden", plainFields()), 0);
   xb::xbXBase x;
-  x.SetDataDirectory(dir.path());
+  x.SetDataDirectory(dir.path().string());
   auto records = schema(plainFields());
 
   xb::xbDbf4 table(&x);
@@ -253,7 +253,7 @@ TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
   EXPECT_EQ(table.Close(), 0);
   EXPECT_EQ(x.GetOpenTableCount(), 0);
 
-  EXPECT_EQ(table.CreateTable(dir / "missing/sub/t", "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER),
+  EXPECT_EQ(table.CreateTable((dir / "missing/sub/t").string(), "t", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER),
             xb::XB_SEEK_ERROR);
   EXPECT_EQ(x.GetOpenTableCount(), 0);
 
@@ -267,7 +267,7 @@ TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
 }
 
 TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden.dbf", kundenFields()), 0);
   writeFile(dir / "kunden.MDX", Bytes(4, 0));
   writeFile(dir / "kunden.inf", Bytes(4, 0));
@@ -280,7 +280,7 @@ TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
 }
 
 TEST(CreateTable, RefusedOverlayLeavesTheOldTableWhole) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
   const Bytes table = readFile(dir / "kunden.DBF");
   const Bytes memo = readFile(dir / "kunden.DBT");
@@ -289,16 +289,16 @@ TEST(CreateTable, RefusedOverlayLeavesTheOldTableWhole) {
   EXPECT_EQ(readFile(dir / "kunden.DBF"), table);
   EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
   xb::xbXBase x;
-  x.SetDataDirectory(dir.path());
+  x.SetDataDirectory(dir.path().string());
   xb::xbDbf4 t(&x);
   EXPECT_EQ(t.Open("kunden.DBF", "kunden"), 0);
   EXPECT_EQ(t.GetFieldCnt(), 5);
 }
 
 TEST(CreateTable, SingleUserTableReachesTheDiskAtClose) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   xb::xbXBase x;
-  x.SetDataDirectory(dir.path());
+  x.SetDataDirectory(dir.path().string());
   auto records = schema(plainFields());
   xb::xbDbf4 single(&x);
   xb::xbDbf4 multi(&x);
@@ -327,7 +327,7 @@ TEST(CreateTable, DataDirectoryPlacesNamesWithoutAPath) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.directory ? c.directory : "(empty)") + " + " + c.name);
-    TempDir dir;
+    ScratchDirectory dir{"xbase"};
     std::filesystem::create_directory(dir / "data");
     std::filesystem::create_directory(dir / "sub");
     CurrentDirectory cwd(dir.path());

@@ -10,9 +10,9 @@ using xb::xbInt16;
 namespace {
 
 struct Context {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   xb::xbXBase x;
-  Context() { x.SetDataDirectory(dir.path()); }
+  Context() { x.SetDataDirectory(dir.path().string()); }
 };
 
 } // namespace
@@ -182,9 +182,9 @@ TEST(FieldQueries, NumbersOutsideTheListAreRefusedAndLeaveTheOutputAlone) {
 }
 
 TEST(XBase, DestructorClosesTablesStillOpen) {
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   auto x = std::make_unique<xb::xbXBase>();
-  x->SetDataDirectory(dir.path());
+  x->SetDataDirectory(dir.path().string());
   auto records = schema(plainFields());
   xb::xbDbf4 single(x.get());
   ASSERT_EQ(single.CreateTable("single", "single", records.data(), xb::XB_OVERLAY, xb::XB_SINGLE_USER), 0);

@@ -36,7 +36,7 @@ bool readersAvailable() {
 
 TEST(IndependentReaders, ReadTheCreatedFieldLists) {
   if (!readersAvailable()) GTEST_SKIP() << "python3-dbfread or python3-dbf not installed";
-  TempDir dir;
+  ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "plain", plainFields()), 0);
   ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
   ASSERT_EQ(createTable(dir.path(), "lower.dbf", kundenFields()), 0);
@@ -60,7 +60,7 @@ TEST(IndependentReaders, ReadTheCreatedFieldLists) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.reader) + " " + c.file);
-    const auto [out, status] = run(std::string(c.reader) + " '" + (dir / c.file) + "'");
+    const auto [out, status] = run(std::string(c.reader) + " '" + (dir / c.file).string() + "'");
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out, c.expected);
   }

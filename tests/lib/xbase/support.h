@@ -1,6 +1,5 @@
 #pragma once
-// Helpers of the table-library tests: a scratch directory, file bytes and
-// schema lists.
+// Helpers of the table-library tests: file bytes and schema lists.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,48 +14,16 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/scratch_directory.h>
+
 #include "xbase/xbase.h"
 
 namespace xbtest {
 
 using Bytes = std::vector<unsigned char>;
 
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "xbase-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.insert(e.path().filename().string());
-    return names;
-  }
-
-private:
-  std::string path_;
-};
-
-// Runs with the process's current directory somewhere else.
-class CurrentDirectory {
-public:
-  explicit CurrentDirectory(const std::string& path) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path);
-  }
-  ~CurrentDirectory() { std::filesystem::current_path(old_); }
-
-private:
-  std::filesystem::path old_;
-};
+using vintor::test::CurrentDirectory;
+using vintor::test::ScratchDirectory;
 
 inline Bytes readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
+
+#include <testsupport/scratch_directory.h>
+
 #include "help_fixture.h"
 #include "tui/helpfile.h"
 
@@ -116,8 +118,7 @@ TEST(HelpCompiler, ErrorsNameTheFileAndLine) {
 
 // The tool itself: a bad source fails and leaves no help file, so a build cannot go on with an old one.
 TEST(HelpCompiler, ToolFailsOnABadSourceAndLeavesNoFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("helpcomp_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const vintor::test::ScratchDirectory dir("helpcomp_test");
     const auto good = dir / "good.txt", bad = dir / "bad.txt", out = dir / "out.hlp";
     std::ofstream(good) << ".topic 3\nHello.\n";
     std::ofstream(bad) << ".topic 4\n{oops\n";
@@ -130,7 +131,6 @@ TEST(HelpCompiler, ToolFailsOnABadSourceAndLeavesNoFile) {
     ASSERT_TRUE(std::filesystem::exists(out));
     EXPECT_NE(run(bad), 0);
     EXPECT_FALSE(std::filesystem::exists(out));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The file dialog in a temporary directory: the sorted list with its
 // directories and "..", navigation by keys, typing and the mouse, the
 // information pane, and the commands that end it.
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/scratch_directory.h>
+
 #include "fixture.h"
 
 namespace fs = std::filesystem;
@@ -19,9 +20,6 @@ class FileDialogTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        std::string templ = (fs::temp_directory_path() / "vintor-fd-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        root = templ;
         for (const char* f : {"a.prg", "B.PRG", "notes.txt", ".hidden.prg"})
             std::ofstream(root + "/" + f) << "12345";
         fs::create_directory(root + "/sub");
@@ -33,7 +31,6 @@ protected:
         if (dlg != nullptr)
             TObject::destroy(dlg);
         ControlsTest::TearDown();
-        fs::remove_all(root);
     }
 
     std::vector<std::string> shown() {
@@ -50,7 +47,8 @@ protected:
     TPoint entry(short i) { return dlg->fileList->makeGlobal(TPoint{2, i - dlg->fileList->topItem}); }
     ushort run() { return TProgram::deskTop->execView(dlg); }
 
-    std::string root;
+    vintor::test::ScratchDirectory scratch{"vintor-fd"};
+    const std::string root = scratch.path().string();
     TFileDialog* dlg = nullptr;
 };
 

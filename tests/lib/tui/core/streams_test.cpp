@@ -1,14 +1,15 @@
 // Object streams: numbers and strings at fixed sizes, views' fields, object
 // framing and pointers, and files.
-#include <cstdio>
 #include <sstream>
+
+#include <testsupport/scratch_directory.h>
+
 #include "fixture.h"
 
 using namespace coretest;
 
 namespace {
 
-std::string tempPath(const char* name) { return ::testing::TempDir() + name; }
 
 struct Item : TStreamable {
     int value = 0;
@@ -105,7 +106,8 @@ TEST(Streams, ViewsWindowsAndFilesRoundTrip) {
     auto* w = new TWindow(TRect(3, 4, 33, 14), "Title", 5);
     w->growMode = gfGrowHiX;
     w->helpCtx = 77;
-    std::string path = tempPath("tui_core_stream.bin");
+    const vintor::test::ScratchDirectory scratch("tui-streams");
+    const std::string path = (scratch / "stream.bin").string();
     {
         ofpstream out(path.c_str());
         ASSERT_TRUE(out.good());
@@ -120,9 +122,8 @@ TEST(Streams, ViewsWindowsAndFilesRoundTrip) {
     EXPECT_EQ(back->helpCtx, 77);
     EXPECT_EQ(back->number, 5);
     EXPECT_STREQ(back->title, "Title");
-    std::remove(path.c_str());
 
-    fpstream missing(tempPath("tui_core_no_such_file.bin").c_str(), std::ios::in);
+    fpstream missing((scratch / "no_such_file.bin").c_str(), std::ios::in);
     EXPECT_TRUE(missing.fail());
     EXPECT_EQ(missing.readByte(), 0);
     TObject::destroy(w);

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
+#include <testsupport/scratch_directory.h>
 #include <tui/headless.h>
 #include <tui/tv.h>
 
@@ -128,14 +128,14 @@ void BM_TypedKeyByKey(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-// A 50 MB file, made when a benchmark first needs it.
-const fs::path bigPath = fs::temp_directory_path() / ("vintor-editor-bench-" + std::to_string(getpid()) + ".prg");
-bool bigMade = false;
+// A 50 MB file in the run's scratch directory, made when a benchmark first needs it.
+const vintor::test::ScratchDirectory* scratch = nullptr;
+fs::path bigPath;
 
 const char* bigFile() {
-    if (!bigMade) {
+    if (bigPath.empty()) {
+        bigPath = *scratch / "big.prg";
         std::ofstream(bigPath, std::ios::binary) << sourceText(50 << 20);
-        bigMade = true;
     }
     return bigPath.c_str();
 }
@@ -182,14 +182,11 @@ BENCHMARK(BM_Save50MB)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    const vintor::test::ScratchDirectory directory("vintor-editor-bench");
+    scratch = &directory;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (bigMade) {
-        std::error_code ignored;
-        fs::remove(bigPath, ignored);
-        fs::remove(fs::path(bigPath).replace_extension(".bak"), ignored);
-    }
     return 0;
 }

@@ -2,9 +2,6 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace edtest {
 
@@ -27,15 +24,6 @@ ushort Hook::dialog(int code, ...) {
     return a;
 }
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::filesystem::path& p, const std::string& content) {
-    std::ofstream(p, std::ios::binary) << content;
-}
-
 void EditorTest::SetUp() {
     savedDialog = TEditor::editorDialog;
     savedFlags = TEditor::editorFlags;
@@ -43,11 +31,6 @@ void EditorTest::SetUp() {
     Hook::answers.clear();
     Hook::saveAsName.clear();
     TClipboard::clear();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("editor_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     app = new App;
 }
 
@@ -55,7 +38,6 @@ void EditorTest::TearDown() {
     TObject::destroy(app);
     TEditor::editorDialog = savedDialog;
     TEditor::editorFlags = savedFlags;
-    std::filesystem::remove_all(dir);
 }
 
 TEditWindow* EditorTest::open(const std::filesystem::path& file) {

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <testsupport/files.h>
+#include <testsupport/scratch_directory.h>
+
 #include "tui/tv.h"
 
 namespace edtest {
@@ -26,8 +30,8 @@ struct Hook {
     static ushort dialog(int code, ...);
 };
 
-std::string readFile(const std::filesystem::path& p);
-void writeFile(const std::filesystem::path& p, const std::string& content);
+using vintor::test::readFile;
+using vintor::test::writeFile;
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -42,10 +46,11 @@ protected:
     TFileEditor* ed() { return window->editor; }
     void keys(std::initializer_list<ushort> codes, ushort shift = 0);
 
+    vintor::test::ScratchDirectory scratch{"editor"};
+    const std::filesystem::path& dir = scratch.path();   // for the test's files
     THeadless screen{80, 25};
     App* app = nullptr;
     TEditWindow* window = nullptr;
-    std::filesystem::path dir;
 
 private:
     TEditorDialog savedDialog = nullptr;

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <unistd.h>
+
+#include <testsupport/scratch_directory.h>
+
 #include "help_fixture.h"
 #include "tui/helpfile.h"
 #include "tui/streams.h"
@@ -33,7 +35,8 @@ void put32(std::vector<uchar>& d, size_t at, uint32_t v) {
 }
 
 TEST(HelpFile, ReadsFromAFileStreamAndOwnsIt) {
-    const auto path = std::filesystem::temp_directory_path() / ("helpfile_test_" + std::to_string(getpid()) + ".hlp");
+    const vintor::test::ScratchDirectory scratch("helpfile_test");
+    const auto path = scratch / "test.hlp";
     const std::vector<uchar> image = compileHelp(sample);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
 
@@ -41,11 +44,11 @@ TEST(HelpFile, ReadsFromAFileStreamAndOwnsIt) {
     EXPECT_EQ(file.topicCount(), 2);
     std::unique_ptr<THelpTopic> t(file.getTopic(2));
     EXPECT_EQ(t->getLine(0), "Two, back to one.");
-    std::filesystem::remove(path);
 }
 
 TEST(HelpFile, AMissingFileHasNoTopicsAndIsNotCreated) {
-    const auto path = std::filesystem::temp_directory_path() / ("helpfile_missing_" + std::to_string(getpid()) + ".hlp");
+    const vintor::test::ScratchDirectory scratch("helpfile_missing");
+    const auto path = scratch / "missing.hlp";
     {
         THelpFile file(*new fpstream(path.c_str(), std::ios::in | std::ios::binary));
         expectNoTopics(file);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <testsupport/scratch_directory.h>
 #include <windows.h>
 
 namespace fs = std::filesystem;
@@ -74,8 +75,7 @@ TEST(Process, HandlesAndTheirFailures) {
 }
 
 TEST(Process, CreateDirectoryReportsWindowsErrorCodes) {
-    fs::path root = fs::temp_directory_path() / ("win32_dir_" + std::to_string(getpid()));
-    fs::create_directories(root);
+    const vintor::test::ScratchDirectory root("win32_dir");
     std::string made = (root / "pascal").string();
     std::FILE* file = std::fopen((root / "plain").string().c_str(), "w");
     ASSERT_NE(file, nullptr);
@@ -101,7 +101,6 @@ TEST(Process, CreateDirectoryReportsWindowsErrorCodes) {
     // A backslash separates directories, as on Windows.
     EXPECT_TRUE(CreateDirectoryA((made + "\\unit").c_str(), nullptr));
     EXPECT_TRUE(fs::is_directory(root / "pascal" / "unit"));
-    fs::remove_all(root);
 }
 
 int hookCalls = 0;

@@ -1,14 +1,13 @@
 // Text-mode reading: CR LF is one LF, Ctrl-Z ends the input, positions count
 // the translated characters.
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <testsupport/files.h>
+#include <testsupport/scratch_directory.h>
 #include <win32/crt.h>
 
 namespace fs = std::filesystem;
@@ -17,12 +16,9 @@ namespace {
 
 class TextMode : public testing::Test {
 protected:
-    fs::path path = fs::temp_directory_path() / ("win32_text_" + std::to_string(getpid()) + ".txt");
-    void write(const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    void TearDown() override { fs::remove(path); }
+    vintor::test::ScratchDirectory scratch{"win32_text"};
+    fs::path path = scratch / "text.txt";
+    void write(const std::string& bytes) { vintor::test::writeFile(path, bytes); }
 };
 
 TEST_F(TextMode, TranslatesLineEndsAndStopsAtCtrlZ) {

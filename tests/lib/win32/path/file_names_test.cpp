@@ -1,10 +1,11 @@
 // File names between the screen's code page 437 and the file system's UTF-8.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <testsupport/scratch_directory.h>
 
 #include "win32/file_names.h"
 
@@ -59,15 +60,14 @@ TEST(FileNames, EveryNameTheScreenHoldsComesBackUnchanged) {
 
 TEST(FileNames, ANameTypedOnTheScreenFindsTheFileOnDiskAndListsAsTyped) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "names-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const vintor::test::ScratchDirectory scratch("names");
+  const std::string pattern = scratch.path().string();
   std::ofstream(pattern + "/B\xC3\xBC" "cher.prg").put('x');
   const std::string typed = "B\x81" "cher.prg";
   EXPECT_TRUE(fs::exists(pattern + "/" + win32::fileSystemName(typed)));
   std::string listed;
   for (const auto& entry : fs::directory_iterator(pattern)) listed = entry.path().filename().string();
   EXPECT_EQ(win32::screenName(listed), typed);
-  fs::remove_all(pattern);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // File names matched as Windows matches them: either separator, any ASCII case.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <testsupport/scratch_directory.h>
 
 #include "win32/path.h"
 
@@ -15,21 +16,13 @@ namespace {
 class Resolve : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "path-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    old_ = fs::current_path();
-    fs::current_path(root_);
     fs::create_directories("Data/Sub");
     for (const char* f : {"kunden.DBF", "Data/Sub/File.txt", "Pick.dbf", "PICK.DBF", "pick.DBF", "a\xE4.txt"})
       std::ofstream(f).put('x');
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(root_);
-  }
-  std::string root_;
-  fs::path old_;
+  vintor::test::ScratchDirectory scratch_{"path"};
+  vintor::test::CurrentDirectory inScratch_{scratch_.path()};
+  const std::string root_ = scratch_.path().string();
 };
 
 } // namespace
@@ -117,18 +110,15 @@ TEST(ResolveTable, OneFilePerTableNameWhateverSpellingsTheDirectoryHolds) {
       {{"Stra\xC3\x9F" "e.dbf", "STRA\xC3\x9F" "E.DBF"}, "stra\xC3\x9F" "e.dbf", "STRA\xC3\x9F" "E.DBF"},
       {{"Stra\xC3\x9F" "e.DBF"}, "Stra\xC3\x9F" "e.dbf", "Stra\xC3\x9F" "e.DBF"},
   };
-  const fs::path old = fs::current_path();
   for (const Case& c : cases) {
-    std::string pattern = (fs::temp_directory_path() / "table-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    fs::current_path(pattern);
+    const vintor::test::ScratchDirectory scratch("table");
+    const vintor::test::CurrentDirectory inScratch(scratch.path());
+    const std::string pattern = scratch.path().string();
     for (const char* f : c.onDisk) {
       fs::create_directories(fs::path(f).parent_path().empty() ? "." : fs::path(f).parent_path());
       std::ofstream(f).put('x');
     }
     EXPECT_EQ(win32::resolveTablePath(c.given), c.expected) << c.given << " among " << c.onDisk.size();
     EXPECT_EQ(win32::resolveTablePath(pattern + "/" + c.given), pattern + "/" + c.expected) << c.given;
-    fs::current_path(old);
-    fs::remove_all(pattern);
   }
 }
