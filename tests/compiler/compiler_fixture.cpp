@@ -48,8 +48,6 @@ std::vector<std::string> BoxRecorder::texts() const {
     return out;
 }
 
-BoxApp::BoxApp() : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
-
 CompilerTest::CompilerTest() {
     for (const char* catalog : {"locale.eng", "locale.deu"})
         std::filesystem::copy_file(std::filesystem::path(VINTOR_RUN_DIR) / catalog, scratch / catalog);

@@ -12,6 +12,8 @@
 #include <tui/headless.h>
 #include <tui/tv.h>
 
+#include "headless_app.h"
+
 namespace compiler_test {
 
 struct Box {
@@ -42,12 +44,6 @@ private:
     };
     static void arm(THeadless& screen, std::shared_ptr<State> state);
     std::shared_ptr<State> state = std::make_shared<State>();
-};
-
-// A plain application with the framework's own menu bar, status line and desktop.
-class BoxApp : public TApplication {
-public:
-    BoxApp();
 };
 
 class CompilerTest : public ::testing::Test {

@@ -12,24 +12,15 @@
 #include <tui/tv.h>
 
 #include "compiler/source_parser.h"
+#include "headless_app.h"
 #include "startup/exceptions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class BenchApp : public TApplication {
-public:
-    BenchApp() : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
-};
-
-// Every box is closed as soon as it waits for input.
-void answerBoxes(THeadless& screen) {
-    screen.then([&screen] {
-        screen.key(kbEnter);
-        answerBoxes(screen);
-    });
-}
+using compiler_test::answerBoxes;
+using compiler_test::BoxApp;
 
 std::string statementSource(std::size_t bytes) {
     std::ostringstream text;
@@ -99,7 +90,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         THeadless screen(80, 25);
-        auto* app = new BenchApp;
+        auto* app = new BoxApp;
         screen.pump();
         answerBoxes(screen);
         benchmark::Initialize(&argc, argv);

@@ -16,25 +16,14 @@
 #include <tui/tv.h>
 
 #include "compiler/source_parser.h"
+#include "headless_app.h"
 #include "startup/exceptions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FuzzApp : public TApplication {
-public:
-    FuzzApp() : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
-};
-
 THeadless* screen = nullptr;
-
-void answerBoxes() {
-    screen->then([] {
-        screen->key(kbEnter);
-        answerBoxes();
-    });
-}
 
 // The folder the process was started in, and the scratch folder it works in.
 fs::path startingDirectory;
@@ -100,9 +89,9 @@ void enterScratch() {
     fs::current_path(scratch);
     std::atexit(removeScratch);
     screen = new THeadless(80, 25);
-    new FuzzApp;
+    new compiler_test::BoxApp;
     screen->pump();
-    answerBoxes();
+    compiler_test::answerBoxes(*screen);
 }
 
 } // namespace

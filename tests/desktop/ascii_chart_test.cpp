@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <testsupport/catalog_writer.h>
+
 #include "desktop/ascii_chart.h"
 #include "desktop/commands.h"
 #include "fixture.h"

@@ -120,10 +120,10 @@ TEST_F(CatalogTest, EnterShowsThePlaceholderAndDoesNothingOnAButton) {
 
     while (!dynamic_cast<TButton*>(catalog->current))
         catalog->selectNext(False);
-    const auto before = windows();
+    const auto before = desktopWindows();
     screen.key(kbEnter);
     EXPECT_EQ(answerBox(cmOK), "");
-    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(desktopWindows(), before);
 }
 
 TEST_F(CatalogTest, PlaceholderButtonsAnswerNotSupported) {
@@ -144,26 +144,26 @@ TEST_F(CatalogTest, HelpFollowsTheFocusedListAndTheLanguage) {
         EXPECT_EQ(catalogHelpContext(c.language, c.panel), c.context) << c.language << "/" << c.panel;
 
     // A focused button: no help.
-    const auto before = windows();
+    const auto before = desktopWindows();
     screen.command(cmShowHelp);
     screen.pump();
-    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(desktopWindows(), before);
 
     catalogLists[2]->select();
     screen.command(cmShowHelp);
     screen.pump();
     EXPECT_NE(dynamic_cast<THelpWindow*>(TProgram::deskTop->current), nullptr);
-    EXPECT_EQ(windows().size(), before.size() + 1);
+    EXPECT_EQ(desktopWindows().size(), before.size() + 1);
 }
 
 TEST_F(CatalogTest, ConsumesDesktopCommandsUntilEscClosesIt) {
     screen.command(cmNewProject);
     screen.pump();
-    EXPECT_EQ(windows(), std::vector<TView*>{catalog});
+    EXPECT_EQ(desktopWindows(), std::vector<TView*>{catalog});
 
     screen.key(kbEsc);
     screen.pump();
-    EXPECT_TRUE(windows().empty());
+    EXPECT_TRUE(desktopWindows().empty());
     for (TListBox* list : catalogLists)
         EXPECT_EQ(list, nullptr);
     EXPECT_NE(catalogItems[0], nullptr);   // the collections stay for the application
@@ -185,7 +185,7 @@ TEST_F(CatalogTest, TheCloseCommandAndTheCloseBoxCloseItLikeEsc) {
         Catalog* c = i == 0 ? catalog : openCatalog();
         closers[i](c);
         screen.pump();
-        EXPECT_TRUE(windows().empty()) << "closer " << i;
+        EXPECT_TRUE(desktopWindows().empty()) << "closer " << i;
         for (TListBox* list : catalogLists)
             EXPECT_EQ(list, nullptr) << "closer " << i;
     }
@@ -207,11 +207,11 @@ TEST_F(CatalogTest, TheNewestCatalogOwnsThePanelsAndClosingItLeavesNone) {
         older->selectNext(False);
         list = older->current;
     }
-    const auto before = windows();
+    const auto before = desktopWindows();
     screen.key(kbEnter);
     screen.command(cmShowHelp);
     screen.pump();
-    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(desktopWindows(), before);
 }
 
 TEST_F(CatalogTest, PanelOneButtonOpensANewTableStructureDialog) {

@@ -2,7 +2,6 @@
 // current editor and the question before a modified editor closes.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <tui/tv.h>
 
@@ -16,11 +15,6 @@ namespace vintor::test {
 namespace {
 
 using Editor = ConsoleApplication::MyMemoEditor;
-
-std::string bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class EditorTest : public WorkspaceTest {
 protected:
@@ -60,7 +54,7 @@ TEST_F(EditorTest, EnterOnPanelSixOpensTheNewestEditorInFrontOfTheCatalog) {
     screen.key(kbEsc);
     screen.pump();
     EXPECT_EQ(currentEditor, nullptr);
-    EXPECT_EQ(windows(), std::vector<TView*>{catalog});
+    EXPECT_EQ(desktopWindows(), std::vector<TView*>{catalog});
 }
 
 TEST_F(EditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
@@ -81,7 +75,7 @@ TEST_F(EditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
         std::string question = answerBox(c.answer);
         EXPECT_NE(question.find("modified"), std::string::npos) << question;
         EXPECT_EQ(frontWindow<Editor>() == e, c.open) << c.answer;
-        EXPECT_EQ(bytes(path("source.prg")), c.onDisk) << c.answer;
+        EXPECT_EQ(readFile(path("source.prg")), c.onDisk) << c.answer;
         if (c.open)
             TObject::destroy(e);
     }
@@ -105,12 +99,12 @@ TEST_F(EditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
 
     // A directory cannot be read as a file: a read-error box, no window.
     std::filesystem::create_directory(path("folder.prg"));
-    const auto before = windows();
+    const auto before = desktopWindows();
     currentSourceFile = "folder.prg";
     screen.then([&] { screen.command(cmOK); });
     openCurrentSourceFile();
     screen.pump();
-    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(desktopWindows(), before);
     EXPECT_EQ(currentEditor, nullptr);
 }
 

@@ -1,7 +1,6 @@
 // The new-file dialog and the demonstration data file.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <tui/tv.h>
 
@@ -20,11 +19,6 @@ const std::string demonstrationBytes("\x03\x00" "abc" "\x00"
                                      "\x04\x00" "1236" "\x00"
                                      "\x07\x00" "testung" "\x00",
                                      23);
-
-std::string bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class NewFileTest : public WorkspaceTest {
 protected:
@@ -58,7 +52,7 @@ TEST_F(NewFileTest, EnterAcceptsThePresetNameIntoPanelSixAndWritesTheDataFile) {
     EXPECT_EQ(newFileNameInput, nullptr);
     EXPECT_EQ(items(catalogLists[5]), std::vector<std::string>{"program.prg"});
     EXPECT_EQ(catalogLists[5]->list(), catalogItems[5]);
-    EXPECT_EQ(bytes(path("vintor64.data")), demonstrationBytes);
+    EXPECT_EQ(readFile(path("vintor64.data")), demonstrationBytes);
     EXPECT_FALSE(std::filesystem::exists(path("program.prg")));
 }
 
@@ -106,7 +100,7 @@ TEST_F(NewFileTest, WithoutACatalogTheNameIsKeptAndNoPanelChanges) {
     screen.pump();
     EXPECT_EQ(defaultNewFileName, "solo.prg");
     EXPECT_EQ(catalogItems[5], before);
-    EXPECT_EQ(bytes(path("vintor64.data")), demonstrationBytes);
+    EXPECT_EQ(readFile(path("vintor64.data")), demonstrationBytes);
 }
 
 TEST_F(NewFileTest, AnOlderDialogReadsTheNewestInputAndItsOwnOnceThatIsGone) {

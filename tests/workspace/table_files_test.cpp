@@ -2,7 +2,6 @@
 // the questions on the way and the panel refresh.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <tui/tv.h>
 #include <xbase/xbase.h>
@@ -30,10 +29,6 @@ protected:
         for (size_t i = 0; i < schemaFieldNames.size(); ++i)
             fields.push_back({schemaFieldNames[i], schemaFieldTypes[i], schemaFieldLengths[i], schemaFieldDecimals[i]});
         return fields;
-    }
-    static std::string bytes(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
     }
     // Runs writeTable, answering its questions in order; returns the
     // questions' texts.
@@ -109,7 +104,7 @@ TEST_F(TableFilesTest, SchemaRecordsFollowTheTypeWordsAndTheTextRules) {
 TEST_F(TableFilesTest, AsksBeforeReplacingAFileAndBeforeListingANameTwice) {
     Structure* d = structureFor(screen, kundenFields, "KUNDEN.DBF");
     create(d);
-    const std::string original = bytes(path("KUNDEN.DBF"));
+    const std::string original = readFile(path("KUNDEN.DBF"));
     xb::xbDbf4* table = currentTable;
 
     // The same file under another case: question 89; No changes nothing.
@@ -117,13 +112,13 @@ TEST_F(TableFilesTest, AsksBeforeReplacingAFileAndBeforeListingANameTwice) {
     d->fileNameInput->setData(name);
     schemaFieldLengths[0] = "30";
     EXPECT_EQ(create(d, {cmNo}), std::vector<std::string>{messageText(89)});
-    EXPECT_EQ(bytes(path("KUNDEN.DBF")), original);
+    EXPECT_EQ(readFile(path("KUNDEN.DBF")), original);
     EXPECT_EQ(currentTable, table);
     EXPECT_EQ(d->createdTables, std::vector<std::string>{"KUNDEN"});
 
     // Yes replaces it; the listed name differs in case, so no second question.
     EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
-    EXPECT_NE(bytes(path("KUNDEN.DBF")), original);
+    EXPECT_NE(readFile(path("KUNDEN.DBF")), original);
     EXPECT_EQ(d->createdTables, (std::vector<std::string>{"KUNDEN", "kunden"}));
 
     // Again under the same name: 89, then 93; Yes to 93 leaves the list.
@@ -133,7 +128,7 @@ TEST_F(TableFilesTest, AsksBeforeReplacingAFileAndBeforeListingANameTwice) {
     EXPECT_EQ(d->createdTables, (std::vector<std::string>{"KUNDEN", "kunden", "kunden"}));
     // One file all along, whatever the case the name was typed in.
     int tables = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
         tables += entry.path().extension().string().size() == 4 && entry.path().stem() == "KUNDEN";
     EXPECT_EQ(tables, 1);
 }
@@ -180,17 +175,17 @@ TEST_F(TableFilesTest, ModifyModeRecreatesTheTableWithItsDecimals) {
     auto* modify = frontWindow<Structure>();
     ASSERT_NE(modify, nullptr);
     EXPECT_EQ(schema(), (Fields{{"BETRAG", "numeric", "8", "2"}, {"RATE", "numeric", "19", "19"}}));
-    const std::string before = bytes(path("zahlen.DBF"));
+    const std::string before = readFile(path("zahlen.DBF"));
     EXPECT_EQ(create(modify, {cmYes}), std::vector<std::string>{messageText(89)});
     // The same header but for the date bytes 1 to 3: the same fields.
-    EXPECT_EQ(bytes(path("zahlen.DBF")).substr(4), before.substr(4));
+    EXPECT_EQ(readFile(path("zahlen.DBF")).substr(4), before.substr(4));
 }
 
 // A damaged file whose middle field has the NUL byte as its type: written
 // back, that letter would end the schema list and drop the field after it.
 TEST_F(TableFilesTest, AFieldWithoutATypeLetterIsNotWrittenBack) {
     create(structureFor(screen, kundenFields, "kaputt"));
-    std::string damaged = bytes(path("kaputt.DBF"));
+    std::string damaged = readFile(path("kaputt.DBF"));
     damaged[32 + 32 + 11] = '\0';   // BETRAG's type byte
     std::ofstream(path("kaputt.DBF"), std::ios::binary | std::ios::trunc) << damaged;
 
@@ -212,7 +207,7 @@ TEST_F(TableFilesTest, AFieldWithoutATypeLetterIsNotWrittenBack) {
     }
     screen.pump();   // runs the answer, which finds no box
     EXPECT_EQ(asked, "");   // refused before the question to replace the table
-    EXPECT_EQ(bytes(path("kaputt.DBF")), damaged);
+    EXPECT_EQ(readFile(path("kaputt.DBF")), damaged);
     EXPECT_EQ(currentTable, table);
     EXPECT_TRUE(modify->createdTables.empty());
 }
@@ -222,7 +217,7 @@ TEST_F(TableFilesTest, ReadBackOfAMissingTableEmptiesTheSchema) {
     schemaFieldTypes = {"char"};
     schemaFieldLengths = {"1"};
     schemaFieldDecimals = {"0"};
-    const auto before = windows();
+    const auto before = desktopWindows();
     try {
         readTableFields("Hello");
         ADD_FAILURE() << "no warning";
@@ -231,12 +226,12 @@ TEST_F(TableFilesTest, ReadBackOfAMissingTableEmptiesTheSchema) {
     }
     EXPECT_TRUE(schema().empty());
     EXPECT_EQ(currentTable, nullptr);
-    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(desktopWindows(), before);
 }
 
 TEST_F(TableFilesTest, TheDataPathPlacesTheTableAndAnEmptyOneIsTheCurrentDirectory) {
     std::filesystem::create_directory(path("daten"));
-    const std::pair<std::string, std::string> cases[] = {{dir + "/daten", "daten/bird.DBF"}, {"", "bird.DBF"}};
+    const std::pair<std::string, std::string> cases[] = {{path("daten"), "daten/bird.DBF"}, {"", "bird.DBF"}};
     for (const auto& [data, file] : cases) {
         dataPath = data;
         xbaseContext->SetDataDirectory(xb::xbString(data));
@@ -286,8 +281,8 @@ TEST_F(TableFilesTest, OfTwoSpellingsOnDiskTheChecksAndTheCreateTakeTheSameFile)
     std::ofstream(path("twin.DBF")) << other;
     Structure* d = structureFor(screen, kundenFields, "twin");
     EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
-    EXPECT_EQ(bytes(path("twin.dbf")), other);
-    EXPECT_NE(bytes(path("twin.DBF")), other);
+    EXPECT_EQ(readFile(path("twin.dbf")), other);
+    EXPECT_NE(readFile(path("twin.DBF")), other);
     readTableFields("twin");
     EXPECT_EQ(schema().size(), 3u);
 
@@ -296,8 +291,8 @@ TEST_F(TableFilesTest, OfTwoSpellingsOnDiskTheChecksAndTheCreateTakeTheSameFile)
     std::ofstream(path("twin.Dbf")) << other;
     d = structureFor(screen, kundenFields, "twin");
     EXPECT_EQ(create(d, {cmYes}), std::vector<std::string>{messageText(89)});
-    EXPECT_NE(bytes(path("twin.dbf")), other);
-    EXPECT_EQ(bytes(path("twin.Dbf")), other);
+    EXPECT_NE(readFile(path("twin.dbf")), other);
+    EXPECT_EQ(readFile(path("twin.Dbf")), other);
     EXPECT_FALSE(std::filesystem::exists(path("twin.DBF")));
     readTableFields("twin");
     EXPECT_EQ(schema().size(), 3u);

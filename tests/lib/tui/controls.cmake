@@ -7,4 +7,4 @@ vintor_add_gtest(tui_controls_tests
           ${CMAKE_CURRENT_LIST_DIR}/controls/listbox_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/controls/scroller_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/controls/filedialog_test.cpp
-  LIBS tui vintor_test_support)
+  LIBS tui vintor_test_support vintor_test_tui)

@@ -10,4 +10,4 @@ vintor_add_gtest(tui_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/core/streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/desktop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/sizes_test.cpp
-  LIBS tui vintor_test_support)
+  LIBS tui vintor_test_support vintor_test_tui)

@@ -8,7 +8,7 @@ vintor_add_gtest(tui_editor_tests
     ${CMAKE_CURRENT_LIST_DIR}/editor/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/stddialog_test.cpp
-  LIBS tui vintor_test_support)
+  LIBS tui vintor_test_support vintor_test_tui)
 
 if(VINTOR_BENCH)
   include(${CMAKE_CURRENT_LIST_DIR}/editor/bench.cmake)

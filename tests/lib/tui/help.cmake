@@ -6,7 +6,7 @@ vintor_add_gtest(tui_help_tests
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help/helpfile_test.cpp
-  LIBS tui helpcomp_core vintor_test_support)
+  LIBS tui helpcomp_core vintor_test_support vintor_test_tui)
 target_include_directories(tui_help_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/editor)
 
 # The help-file reader under libFuzzer (clang only), with a short run as a test.

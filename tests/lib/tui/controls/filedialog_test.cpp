@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <testsupport/scratch_directory.h>
+#include <testsupport/screen_text.h>
 
 #include "fixture.h"
 
@@ -145,10 +146,7 @@ TEST_F(FileDialogTest, ABadDirectoryIsReportedAndTheDialogStays) {
     });
     screen.then([&] {
         // The error box is open over the dialog.
-        bool found = false;
-        for (int y = 0; y < screen.height(); ++y)
-            found = found || screen.row(y).find("Invalid drive or directory") != std::string::npos;
-        EXPECT_TRUE(found);
+        EXPECT_TRUE(vintor::test::onScreen(screen, "Invalid drive or directory"));
         screen.key(kbEnter);
     });
     screen.then([&] {

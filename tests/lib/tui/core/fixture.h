@@ -4,16 +4,15 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <testsupport/desktop_application.h>
+
 #include "tui/tv.h"
 
 namespace coretest {
 
 // An application with only a desktop, unless a test asks for the stock status line.
-struct App : TApplication {
-    App() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
-    explicit App(TStatusLine* (*statusLine)(TRect))
-        : TProgInit(statusLine, nullptr, &TProgram::initDeskTop) {}
-};
+using App = vintor::test::DesktopApplication;
 
 // A screen and an application on it, disposed of properly at the end.
 struct Desk : ::testing::Test {

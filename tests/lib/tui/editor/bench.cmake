@@ -2,5 +2,5 @@
 # and a 50 MB file opened, run through and saved.
 find_package(benchmark REQUIRED)
 add_executable(editor_bench ${CMAKE_CURRENT_LIST_DIR}/editor_bench.cpp)
-target_link_libraries(editor_bench PRIVATE tui vintor_test_support benchmark::benchmark)
+target_link_libraries(editor_bench PRIVATE tui vintor_test_support vintor_test_tui benchmark::benchmark)
 vintor_warnings(editor_bench)

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include <testsupport/desktop_application.h>
 #include <testsupport/scratch_directory.h>
 #include <tui/headless.h>
 #include <tui/tv.h>
@@ -20,9 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BenchApp : TApplication {
-    BenchApp() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
-};
+using BenchApp = vintor::test::DesktopApplication;
 
 // Source-like lines of 40 to 80 columns, about `bytes` of them.
 std::string sourceText(size_t bytes) {

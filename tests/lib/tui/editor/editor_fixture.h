@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/desktop_application.h>
 #include <testsupport/files.h>
 #include <testsupport/scratch_directory.h>
 
@@ -16,9 +17,7 @@
 
 namespace edtest {
 
-struct App : TApplication {
-    App() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
-};
+using App = vintor::test::DesktopApplication;
 
 // What the hook was asked, and what it answers next (cmCancel when the list is empty).
 struct Hook {

@@ -1,4 +1,6 @@
 // The standard editor dialogs: message boxes and the file dialog.
+#include <testsupport/screen_text.h>
+
 #include "editor_fixture.h"
 
 namespace edtest {
@@ -6,11 +8,7 @@ namespace {
 
 using StdDialogs = EditorTest;
 
-bool onScreen(const THeadless& s, const std::string& text) {
-    for (int y = 0; y < s.height(); ++y)
-        if (s.row(y).find(text) != std::string::npos) return true;
-    return false;
-}
+using vintor::test::onScreen;
 
 TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
     TEditor::editorDialog = stdEditorDialog;

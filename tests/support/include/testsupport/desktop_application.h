@@ -1,0 +1,14 @@
+#pragma once
+// The framework's application with a desktop and nothing else on a screen,
+// unless a status line is asked for.
+#include <tui/tv.h>
+
+namespace vintor::test {
+
+struct DesktopApplication : TApplication {
+    DesktopApplication() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
+    explicit DesktopApplication(TStatusLine* (*statusLine)(TRect))
+        : TProgInit(statusLine, nullptr, &TProgram::initDeskTop) {}
+};
+
+} // namespace vintor::test

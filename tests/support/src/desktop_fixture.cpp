@@ -1,0 +1,43 @@
+#include "testsupport/desktop_fixture.h"
+
+#include <filesystem>
+
+#include "desktop/clock_view.h"
+#include "startup/globals.h"
+#include "startup/messages.h"
+#include "testsupport/catalog_writer.h"
+
+namespace vintor::test {
+
+std::string messageText(unsigned number) { return "E" + std::to_string(number); }
+
+void disposeApplication(ConsoleApplication* application) {
+    if (!application)
+        return;
+    application->remove(application->clock);
+    TObject::destroy(application);
+}
+
+DesktopFixture::DesktopFixture(int width, int height) : screen(width, height) {
+    writeCatalog("locale.eng", numberedTexts("E", messageCount));
+    writeCatalog("locale.deu", numberedTexts("D", messageCount));
+    const std::filesystem::path help = std::filesystem::path(VINTOR_RUN_DIR) / "vintor64.hlp";
+    if (std::filesystem::exists(help))
+        std::filesystem::copy_file(help, "vintor64.hlp");
+    uiLanguage = 1;
+    helpLanguage = 1;
+}
+
+DesktopFixture::~DesktopFixture() { stop(); }
+
+void DesktopFixture::start(const ArgumentList& arguments) {
+    app = new ConsoleApplication(arguments);
+    screen.pump();
+}
+
+void DesktopFixture::stop() {
+    disposeApplication(app);
+    app = nullptr;
+}
+
+} // namespace vintor::test
