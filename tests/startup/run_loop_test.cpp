@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/desktop_fixture.h>
 #include <windows.h>
 #include <win32/crt.h>
 
-#include "fixture.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
+#include "startup/globals.h"
 #include "startup/run_loop.h"
 
 namespace vintor::test {
@@ -37,9 +38,12 @@ public:
     std::function<void()> raise;
 };
 
-class RunLoopTest : public DesktopTest {
+// The desktop on an 80x25 headless screen (see testsupport/desktop_fixture.h),
+// run by the run loop itself.
+class RunLoopTest : public DesktopFixture {
 protected:
-    RunLoopTest() { startInSetUp = false; }
+    RunLoopTest() : DesktopFixture(80, 25) {}
+    void TearDown() override { stop(); }
 
     // The lines of the open box's text (from its text area's first row).
     std::vector<std::string> boxLines(int count) {
