@@ -1,13 +1,11 @@
 # The help system: the help-file reader on good and damaged files, and the
-# help window on the headless screen (in the editor tests' application).
-# Help files are compiled from source text with the help compiler's parts.
+# help window on the headless screen. Help files are compiled from source
+# text with the help compiler's parts (vintor_test_help).
 vintor_add_gtest(tui_help_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/editor/editor_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help/help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help/helpfile_test.cpp
-  LIBS tui helpcomp_core vintor_test_support vintor_test_tui)
-target_include_directories(tui_help_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/editor)
+  LIBS tui vintor_test_support vintor_test_tui vintor_test_help)
 
 # The help-file reader under libFuzzer (clang only), with a short run as a test.
 if(VINTOR_FUZZ)

@@ -7,12 +7,16 @@
 #include <fstream>
 #include <memory>
 
+#include <testsupport/help_files.h>
 #include <testsupport/scratch_directory.h>
 
-#include "help_fixture.h"
+#include "helpimage.h"
+#include "helpsource.h"
 #include "tui/helpfile.h"
 
 namespace {
+
+using vintor::test::compileHelp;
 
 std::vector<std::string> lines(const THelpTopic& t) {
     std::vector<std::string> out;

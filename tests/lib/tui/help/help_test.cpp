@@ -1,12 +1,30 @@
 // The help window and its viewer on the headless screen.
-#include <memory>
-#include "editor_fixture.h"
-#include "help_fixture.h"
+#include <gtest/gtest.h>
 
-namespace edtest {
+#include <filesystem>
+#include <memory>
+
+#include <testsupport/desktop_application.h>
+#include <testsupport/help_files.h>
+#include <testsupport/scratch_directory.h>
+
+#include "tui/tv.h"
+
 namespace {
 
-using HelpWindow = EditorTest;
+using vintor::test::compileHelp;
+
+// An application with only a desktop, and a scratch directory for files.
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override { app = new vintor::test::DesktopApplication; }
+    void TearDown() override { TObject::destroy(app); }
+
+    vintor::test::ScratchDirectory scratch{"help"};
+    const std::filesystem::path& dir = scratch.path();
+    THeadless screen{80, 25};
+    vintor::test::DesktopApplication* app = nullptr;
+};
 
 const std::string source =
     ".topic 0\n"
@@ -86,4 +104,3 @@ TEST_F(HelpWindow, LeavesTheHelpCommandAlone) {
 }
 
 }  // namespace
-}  // namespace edtest

@@ -6,13 +6,15 @@
 #include <functional>
 #include <memory>
 
+#include <testsupport/help_files.h>
 #include <testsupport/scratch_directory.h>
 
-#include "help_fixture.h"
 #include "tui/helpfile.h"
 #include "tui/streams.h"
 
 namespace {
+
+using vintor::test::compileHelp;
 
 const std::string sample =
     ".topic 1\nOne, see {two:2}.\n\n Fixed\n Lines\n"
