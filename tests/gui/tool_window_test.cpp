@@ -3,8 +3,10 @@
 // and the window states.
 #include <vector>
 
+#include <testsupport/gui_fixture.h>
+
+#include "gui/gui_globals.h"
 #include "gui/tool_window.h"
-#include "gui_fixture.h"
 #include "startup/exceptions.h"
 
 namespace {
@@ -15,7 +17,7 @@ constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), white = RGB(255, 
 constexpr COLORREF clientBlue = RGB(0, 100, 255), strip = RGB(0, 10, 200), captionBox = RGB(0, 10, 255),
                    captionText = RGB(0, 255, 255), yellow = RGB(255, 255, 0);
 
-class ToolWindow : public GuiTest {
+class ToolWindow : public vintor::test::GuiTest {
 protected:
     // The window as the entry has it when its loop runs.
     void open(bool withTitleAndCaptions = true) {

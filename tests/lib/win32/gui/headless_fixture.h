@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <win32/headless.h>
+#include <testsupport/offscreen_fixture.h>
 
 struct Received {
     UINT message;
@@ -15,15 +12,13 @@ struct Received {
     LPARAM lParam;
 };
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public vintor::test::OffscreenTest {
 protected:
     void SetUp() override {
-        win32::headless::use();
-        win32::headless::reset();
+        OffscreenTest::SetUp();
         log().clear();
         hooks() = {};
     }
-    void TearDown() override { win32::headless::reset(); }
 
 public:
     // What a test window does besides recording: return a value, or nothing special.
@@ -66,19 +61,6 @@ public:
                              int h = 600, DWORD exStyle = WS_EX_CLIENTEDGE) {
         return CreateWindowExA(exStyle, className, "Tabulor", style, CW_USEDEFAULT, CW_USEDEFAULT, w, h, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-
-    // Dispatches everything waiting, paints included; stops when the queue is dry.
-    static void pump() {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (m.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(m.wParam));
-                return;
-            }
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
     }
 
     static std::vector<UINT> messagesOnly() {
