@@ -1,6 +1,6 @@
 // In-process checks of the crash diagnostics: the signal reports, the
 // filter's heading for any code, the address line's command, and the C run
-// time's signal numbers and system status.
+// time's signal numbers the handlers are installed with.
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -10,7 +10,8 @@
 
 #include <win32/crash.h>
 
-#include "crash_dir.h"
+#include <testsupport/crash_child.h>
+
 #include "startup/catalog.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
@@ -76,7 +77,7 @@ protected:
     void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
 private:
-    CrashDir dir_;
+    vintor::test::CrashDirectory dir_;
     char previous_[4096] = {};
 };
 
@@ -135,14 +136,6 @@ TEST(CrtSignals, OnlyTheSixWindowsNumbersAndNeverTheHostsTtyStops) {
     EXPECT_EQ(crt::signal(CRT_SIGTERM, CRT_SIG_IGN), &vintor::onSigTerm);
     EXPECT_EQ(crt::raise(CRT_SIGTERM), 0);   // ignored, and stays ignored
     EXPECT_EQ(crt::raise(CRT_SIGTERM), 0);
-}
-
-TEST(CrtSystem, ReturnsTheExitCodeNotTheWaitStatus) {
-    EXPECT_EQ(crt::system("exit 0"), 0);
-    EXPECT_EQ(crt::system("exit 3"), 3);
-    EXPECT_EQ(crt::system("./no-such-tool.exe 2>/dev/null"), 127);
-    EXPECT_EQ(crt::system("kill -9 $$"), 128 + 9);
-    EXPECT_NE(crt::system(nullptr), 0);
 }
 
 } // namespace

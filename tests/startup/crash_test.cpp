@@ -1,65 +1,21 @@
-// Crashes in a child process (the crash_child program): what reaches
-// standard output and standard error, in which order, and the exit status.
-#include <fcntl.h>
-#include <fstream>
+// The crash diagnostics in a child process (the crash_child program): what
+// reaches standard output and standard error, in which order, and the exit
+// status.
 #include <gtest/gtest.h>
 #include <regex>
-#include <signal.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "crash_dir.h"
+#include <testsupport/crash_child.h>
+
 #include "startup/catalog.h"
 
 namespace {
 
-struct ChildRun {
-    std::string out;
-    std::string err;
-    int status = 0;
-};
-
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the child as ./vintor64.exe in `dir`. The sanitizers must leave the
-// fault signals and the alternate stack to the program.
-ChildRun runChild(const CrashDir& dir, const char* scenario) {
-    const std::string out = dir.path() + "/stdout", err = dir.path() + "/stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.path().c_str()) != 0) _exit(120);
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0 || e < 0 || dup2(o, STDOUT_FILENO) < 0 || dup2(e, STDERR_FILENO) < 0) _exit(121);
-        setenv("ASAN_OPTIONS",
-               "handle_segv=0:handle_sigbus=0:handle_sigill=0:handle_sigfpe=0:handle_abort=0:use_sigaltstack=0:"
-               "detect_leaks=0",
-               1);
-        alarm(60);   // a child that hangs ends instead of the test
-        execl("./vintor64.exe", "./vintor64.exe", scenario, static_cast<char*>(nullptr));
-        _exit(122);
-    }
-    ChildRun run;
-    waitpid(pid, &run.status, 0);
-    run.out = readFile(out);
-    run.err = readFile(err);
-    return run;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using vintor::test::ChildRun;
+using vintor::test::linesOf;
+using vintor::test::runChild;
 
 // One address line of the report: the command, the tool's answer lines, the
 // status. The tool answers for "main" first (it reads it as an address too),
@@ -93,7 +49,7 @@ bool names(const std::string& answer, const char* function) {
 
 class CrashTest : public ::testing::Test {
 protected:
-    CrashDir dir{CRASH_CHILD};
+    vintor::test::CrashDirectory dir{CRASH_CHILD};
 };
 
 struct FaultCase {
@@ -173,62 +129,6 @@ TEST_F(CrashTest, SignalsWithoutReachableCatcherReportOnStandardErrorWithStatus3
         EXPECT_EQ(WEXITSTATUS(run.status), 3) << c.scenario;
         EXPECT_EQ(run.err, c.report) << c.scenario;
         EXPECT_EQ(run.out, "process-end hook\n") << c.scenario;
-    }
-}
-
-// The layer's description of faults, seen by a filter that prints it.
-TEST_F(CrashTest, FaultsBecomeWindowsExceptionRecords) {
-    {
-        const ChildRun run = runChild(dir, "privileged");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 0x96);
-        EXPECT_NE(run.out.find("code C0000096"), std::string::npos) << run.out;
-    }
-    {
-        const ChildRun run = runChild(dir, "write-read-only");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 0x05);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(run.out, m, std::regex(R"(page (0x[0-9a-f]+))"))) << run.out;
-        // A write, at the page's address.
-        EXPECT_NE(run.out.find("code C0000005 at "), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("params 2 0x1 " + m[1].str() + "\n"), std::string::npos) << run.out;
-    }
-    {
-        const ChildRun run = runChild(dir, "breakpoint");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 0x03);
-        std::smatch near, at;
-        ASSERT_TRUE(std::regex_search(run.out, near, std::regex(R"(int3 near (0x[0-9a-f]+))"))) << run.out;
-        ASSERT_TRUE(std::regex_search(run.out, at, std::regex(R"(code 80000003 at (0x[0-9a-f]+))"))) << run.out;
-        // The int3 itself, not the instruction after it.
-        const unsigned long function = std::stoul(near[1].str(), nullptr, 16);
-        const unsigned long address = std::stoul(at[1].str(), nullptr, 16);
-        EXPECT_GE(address, function);
-        EXPECT_LT(address, function + 64);
-    }
-}
-
-TEST_F(CrashTest, StartUpFilterDefaultEndAndResumedFault) {
-    {
-        // Without a program filter the C handler gets the fault.
-        const ChildRun run = runChild(dir, "startup-filter");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 7);
-        EXPECT_EQ(run.out, "C handler 11\n");
-    }
-    {
-        // Without any: the terminal is restored, the fault's own signal ends it.
-        const ChildRun run = runChild(dir, "default-crash");
-        ASSERT_TRUE(WIFSIGNALED(run.status)) << run.out;
-        EXPECT_EQ(WTERMSIG(run.status), SIGSEGV);
-        EXPECT_EQ(run.out, "process-end hook\n");
-    }
-    {
-        const ChildRun run = runChild(dir, "resume");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 0);
-        EXPECT_EQ(run.out, "process-end hook\nresumed\n");
     }
 }
 
