@@ -3,16 +3,15 @@ driven with xdotool and looked at through screenshots.
 
 Scenarios: the German graphical choice (tool window, hover, close zone), the
 launcher closed without a choice, the English text-mode choice in a terminal,
-and a start without any display. Screenshots are kept in the run copy.
+and a start without any display. Screenshots are kept in the run copies,
+which stay when a check fails.
 """
 import os
 import shutil
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import tmuxsession  # noqa: E402
+import vintortest
 
 SKIP = 77
 TOOLS = ["Xvfb", "xdotool", "xwd", "convert"]
@@ -37,7 +36,7 @@ class Display:
         os.close(read_end)
         if not number.strip():
             self.close()
-            tmuxsession.skip("Xvfb did not start")
+            vintortest.skip("Xvfb did not start")
         self.name = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.name)
 
@@ -111,7 +110,7 @@ def wait_exit(process, timeout=10.0):
 def start(display, cwd):
     out = open(os.path.join(cwd, "stdout.txt"), "wb")
     err = open(os.path.join(cwd, "stderr.txt"), "wb")
-    env = tmuxsession.program_env(display.env)
+    env = vintortest.program_env(display.env)
     process = subprocess.Popen(["./vintor64"], cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
     return process
 
@@ -147,18 +146,8 @@ def launcher_buttons(display, shot):
     return window, client_x, client_y
 
 
-COPIES = []
-
-
-def run_copy():
-    """A fresh copy of the run folder; removed at the end when every check passed."""
-    cwd = tmuxsession.run_dir_copy()
-    COPIES.append(cwd)
-    return cwd
-
-
 def graphical_choice(display):
-    cwd = run_copy()
+    cwd = vintortest.run_dir_copy()
     process = start(display, cwd)
     try:
         _, client_x, client_y = launcher_buttons(display, os.path.join(cwd, "launcher.png"))
@@ -204,7 +193,7 @@ def graphical_choice(display):
 
 
 def closed_without_choice(display):
-    cwd = run_copy()
+    cwd = vintortest.run_dir_copy()
     process = start(display, cwd)
     try:
         window = display.window("towindow")
@@ -226,16 +215,16 @@ def text_choice(display):
     if shutil.which("tmux") is None:
         print("text choice: skipped, no tmux")
         return
-    cwd = run_copy()
-    with tmuxsession.Session(["./vintor64"], cwd, env={"DISPLAY": display.name}) as session:
+    cwd = vintortest.run_dir_copy()
+    with vintortest.Session(["./vintor64"], cwd, env={"DISPLAY": display.name}) as session:
         _, client_x, client_y = launcher_buttons(display, os.path.join(cwd, "launcher-text.png"))
         display.xdotool("mousemove", str(client_x + 230), str(client_y + 45), "click", "1")
         deadline = time.time() + 15
         history = ""
         while time.time() < deadline:
             # The desktop draws on the alternate screen; the traces stay on the normal one.
-            history = session._tmux("capture-pane", "-p", "-S", "-", "-t", session.name) + \
-                session._tmux("capture-pane", "-p", "-a", "-q", "-t", session.name)
+            history = session.tmux("capture-pane", "-p", "-S", "-", "-t", session.name) + \
+                session.tmux("capture-pane", "-p", "-a", "-q", "-t", session.name)
             if "starting tui... 1" in history:  # tmux drops trailing blanks
                 break
             time.sleep(0.1)
@@ -252,8 +241,8 @@ def text_choice(display):
 
 
 def no_display():
-    cwd = run_copy()
-    env = tmuxsession.program_env({k: v for k, v in os.environ.items() if k != "DISPLAY"})
+    cwd = vintortest.run_dir_copy()
+    env = vintortest.program_env({k: v for k, v in os.environ.items() if k != "DISPLAY"})
     result = subprocess.run(["./vintor64"], cwd=cwd, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                             timeout=30)
     out = result.stdout.decode("latin-1")
@@ -266,27 +255,18 @@ def no_display():
 
 def main():
     if not os.environ.get("VINTOR_RUN_DIR"):
-        tmuxsession.skip("VINTOR_RUN_DIR not set")
-    try:
-        no_display()
-    except BaseException:
-        print("outputs kept in:", *COPIES)
-        raise
+        vintortest.skip("VINTOR_RUN_DIR not set")
+    no_display()
     missing = [t for t in TOOLS if shutil.which(t) is None]
     if missing:
-        tmuxsession.skip("missing " + ", ".join(missing))
+        vintortest.skip("missing " + ", ".join(missing))
     display = Display()
     try:
         graphical_choice(display)
         closed_without_choice(display)
         text_choice(display)
-    except BaseException:
-        print("screenshots and outputs kept in:", *COPIES)
-        raise
     finally:
         display.close()
-    for cwd in COPIES:
-        shutil.rmtree(cwd, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -25,5 +25,5 @@ if(VINTOR_TUI_PYTHON3)
             $<TARGET_FILE:tui_term_probe> suspend tmux-256color)
   set_tests_properties(tui_terminal_tmux_keys_tmux-256color tui_terminal_tmux_keys_screen-256color
     tui_terminal_tmux_keys_xterm-256color tui_terminal_tmux_exits tui_terminal_tmux_suspend
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "${VINTOR_TEST_PYTHON_ENVIRONMENT}")
 endif()

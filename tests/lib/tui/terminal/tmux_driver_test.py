@@ -8,16 +8,16 @@
 The probe writes each event it receives to a log file. The pane's shell
 records the terminal modes before and after the probe, and its exit status.
 The probe runs without any locale variables, so the driver's UTF-8 fallback
-is what makes glyphs and typed accents work. Exit code 77: skipped.
+is what makes glyphs and typed accents work. Each pane is a tmux server of
+its own (vintortest.Tmux). Exit code 77: skipped.
 """
 import os
 import shutil
 import signal
-import subprocess
 import sys
-import tempfile
 import time
-import uuid
+
+import vintortest
 
 SKIP = 77
 BIOS_TO_ANSI = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
@@ -43,12 +43,11 @@ def probe_command(probe, term, log, *options):
 
 class Pane:
     def __init__(self, probe, term, width=80, height=25, shell=False):
-        self.socket = "vintor-term-" + uuid.uuid4().hex[:10]
-        self.dir = tempfile.mkdtemp(prefix="vintor-term-")
+        self.server = vintortest.Tmux("vintor-term-")
+        self.dir = vintortest.scratch_directory("vintor-term-")
         self.log = os.path.join(self.dir, "events.log")
         d = self.dir
         self.env = dict(os.environ, LANG="C.UTF-8")
-        self.env.pop("TMUX", None)
         if shell:
             # An interactive shell with job control, as a user has it; the
             # probe is typed at its prompt, with --no-clock for a still screen.
@@ -68,11 +67,10 @@ class Pane:
             self.pid = int(ready.split()[-1])
 
     def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args], env=self.env,
-                              capture_output=True, text=True, timeout=20).stdout
+        return self.server.run(*args, env=self.env, check=False, timeout=20)
 
     def close(self):
-        self.tmux("kill-server")
+        self.server.kill()
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def lines(self):

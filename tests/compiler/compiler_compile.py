@@ -9,7 +9,7 @@ import re
 import shutil
 import sys
 
-import tmuxsession
+import vintortest
 
 
 def catalog_texts():
@@ -61,7 +61,7 @@ def demonstration(session):
 
 def main():
     msg = catalog_texts()
-    session, cwd = tmuxsession.desktop(132, 43)
+    session, cwd = vintortest.desktop(132, 43)
     with session:
         session.wait_for("F10 Menu")
         # F3, the open-project button by mouse, panel 6's list by Tab, "program.prg".
@@ -75,7 +75,7 @@ def main():
 
         # A statement, then F2. (";" goes as a byte: tmux reads a final ";" as its own separator.)
         session.text("namespace pascal module demo")
-        session._tmux("send-keys", "-t", session.name, "-H", "3b")
+        session.tmux("send-keys", "-t", session.name, "-H", "3b")
         session.wait_for("module demo;")
         session.keys("F2")
         demonstration(session)

@@ -7,8 +7,8 @@ import re
 import sys
 import time
 
-import tmuxsession
-from workspace_steps import open_catalog, press
+import vintortest
+from vintortest import open_catalog, press
 
 CLOCK = re.compile(r"\d\d:\d\d:\d\d")
 SMALL_SIZES = ((20, 6), (6, 4))
@@ -16,7 +16,7 @@ SMALL_SIZES = ((20, 6), (6, 4))
 
 def full_screen(s):
     """Every row with its trailing blanks and its colours."""
-    return s._tmux("capture-pane", "-p", "-e", "-N", "-t", s.name)
+    return s.tmux("capture-pane", "-p", "-e", "-N", "-t", s.name)
 
 
 def without_clock(screen):
@@ -24,12 +24,12 @@ def without_clock(screen):
 
 
 def pane_size(s):
-    w, h = s._tmux("display-message", "-p", "-t", s.name, "#{pane_width} #{pane_height}").split()
+    w, h = s.tmux("display-message", "-p", "-t", s.name, "#{pane_width} #{pane_height}").split()
     return int(w), int(h)
 
 
 def resize(s, width, height):
-    s._tmux("resize-window", "-t", s.name, "-x", str(width), "-y", str(height))
+    s.tmux("resize-window", "-t", s.name, "-x", str(width), "-y", str(height))
     deadline = time.time() + 5
     while pane_size(s) != (width, height):
         if time.time() > deadline:
@@ -56,21 +56,21 @@ def shrink_and_grow(s, width, height, what):
         raise AssertionError(f"{what}: the screen changed after {width}x{height} -> "
                              f"{' -> '.join(f'{w}x{h}' for w, h in SMALL_SIZES)} -> {width}x{height}:\n"
                              + "\n".join(diff[:8]) + "\n" + s.screen())
-    top = s._tmux("capture-pane", "-p", "-N", "-t", s.name).split("\n")[0]
+    top = s.tmux("capture-pane", "-p", "-N", "-t", s.name).split("\n")[0]
     clock = top[width - 9:]
     if not (len(top) == width and CLOCK.fullmatch(clock[:8]) and clock[8] == " "):
         raise AssertionError(f"{what}: the clock's columns read {clock!r}\n{s.screen()}")
 
 
 def main():
-    session, _ = tmuxsession.desktop(80, 25)
+    session, _ = vintortest.desktop(80, 25)
     with session as s:
         s.wait_for("F10 Menu")
         s.keys("F3")
         s.wait_for(" New project ")
         shrink_and_grow(s, 80, 25, "new-project dialog")
 
-    session, _ = tmuxsession.desktop(132, 43)
+    session, _ = vintortest.desktop(132, 43)
     with session as s:
         open_catalog(s)
         shrink_and_grow(s, 132, 43, "catalog")

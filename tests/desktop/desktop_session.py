@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-import tmuxsession
+import vintortest
 
 CLOCK = re.compile(r"\d\d:\d\d:\d\d$")
 
@@ -38,11 +38,11 @@ def check(condition, message, session):
 
 def main():
     width, height = int(sys.argv[1]), int(sys.argv[2])
-    session, cwd = tmuxsession.desktop(width, height)
+    session, cwd = vintortest.desktop(width, height)
     with session:
         # Menu bar, clock in the nine right-most columns, status line.
         screen = session.wait_for("F10 Menu")
-        top = session._tmux("capture-pane", "-p", "-N", "-t", session.name).split("\n")[0]
+        top = session.tmux("capture-pane", "-p", "-N", "-t", session.name).split("\n")[0]
         check(top.startswith("  =  File  Window  Info "), "menu bar", session)
         check(len(top) == width and CLOCK.search(top[width - 9:width - 1]) and top[-1] == " ",
               f"clock at the right end: {top[width - 9:]!r}", session)
@@ -50,7 +50,7 @@ def main():
         check(bottom.startswith(" F1 Help  F3 New  F10 Menu  F2 Compile"), "status line", session)
         first = CLOCK.search(top[width - 9:width - 1]).group(0)
         time.sleep(1.2)
-        top = session._tmux("capture-pane", "-p", "-N", "-t", session.name).split("\n")[0]
+        top = session.tmux("capture-pane", "-p", "-N", "-t", session.name).split("\n")[0]
         check(top[width - 9:width - 1] != first, "the clock goes on", session)
 
         # F1: a help window with the desktop's topic.
@@ -123,11 +123,11 @@ def main():
         session.keys("y")
         status = session.exit_status()
         check(status == 9, f"exit status {status}", session)
-        modes = session._tmux("display-message", "-p", "-t", session.name,
+        modes = session.tmux("display-message", "-p", "-t", session.name,
                               "#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{mouse_sgr_flag} "
                               "#{keypad_cursor_flag}").split()
         check(modes == ["0", "0", "0", "0", "0"], f"terminal modes after the end: {modes}", session)
-        tty = session._tmux("display-message", "-p", "-t", session.name, "#{pane_tty}").strip()
+        tty = session.tmux("display-message", "-p", "-t", session.name, "#{pane_tty}").strip()
         settings = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True).stdout.split()
         for flag in ("icanon", "echo", "icrnl", "opost", "isig"):
             check(flag in settings, f"terminal setting {flag} after the end: {' '.join(settings)}", session)

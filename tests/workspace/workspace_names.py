@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from workspace_steps import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press
 from workspace_tables import field
 
 

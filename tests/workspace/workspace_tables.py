@@ -6,7 +6,7 @@ import subprocess
 import sys
 import time
 
-from workspace_steps import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press
 
 
 def field(s, name, type_word, length, decimals):

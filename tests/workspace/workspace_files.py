@@ -5,7 +5,7 @@ whether to save."""
 import os
 import sys
 
-from workspace_steps import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press
 
 DATA = bytes([3, 0]) + b"abc\0" + bytes([4, 0]) + b"1236\0" + bytes([7, 0]) + b"testung\0"
 

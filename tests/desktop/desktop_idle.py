@@ -5,7 +5,7 @@ import os
 import re
 import time
 
-import tmuxsession
+import vintortest
 
 IDLE_SECONDS = 10
 
@@ -19,9 +19,9 @@ def cpu_seconds(pid):
 
 def main():
     width, height = 132, 43
-    cwd = tmuxsession.run_dir_copy()
+    cwd = vintortest.run_dir_copy()
     start = time.monotonic()
-    session = tmuxsession.Session(["./vintor64", "-oout", "-ivintor64.exe"], cwd, width, height)
+    session = vintortest.Session(["./vintor64", "-oout", "-ivintor64.exe"], cwd, width, height)
     with session:
         # The first complete frame: menu bar, clock, desktop and status line.
         while True:
@@ -38,11 +38,11 @@ def main():
         time.sleep(1.0)
         pid = session.pid()
         out = os.path.join(cwd, ".pane-output")
-        session._tmux("pipe-pane", "-o", "-t", session.name, f"cat > {out}")
+        session.tmux("pipe-pane", "-o", "-t", session.name, f"cat > {out}")
         cpu_before = cpu_seconds(pid)
         time.sleep(IDLE_SECONDS)
         cpu = cpu_seconds(pid) - cpu_before
-        session._tmux("pipe-pane", "-t", session.name)
+        session.tmux("pipe-pane", "-t", session.name)
         time.sleep(0.2)
         with open(out, "rb") as f:
             written = f.read()

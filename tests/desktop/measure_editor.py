@@ -18,12 +18,12 @@ import os
 import shutil
 import statistics
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmuxsession import Session, run_dir_copy  # noqa: E402
-from workspace_steps import open_catalog, press  # noqa: E402
+# Not run by ctest: the tests' support module is found from here.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "python"))
+from vintortest import Session, open_catalog, press, run_dir_copy  # noqa: E402
 
 FIRST = "FIRST LINE OF THE FILE"
 LAST = "LAST LINE OF THE FILE"
@@ -44,7 +44,7 @@ def make_file(path, megabytes):
 
 def editor_pid(s, name):
     """The process named name among the pane's descendants."""
-    todo = [s._tmux("display-message", "-p", "-t", s.name, "#{pane_pid}").strip()]
+    todo = [s.tmux("display-message", "-p", "-t", s.name, "#{pane_pid}").strip()]
     while todo:
         pid = todo.pop()
         try:
@@ -78,7 +78,7 @@ def reset_peak(pid):
 def send(s, *keys):
     """Sends keys without the session's pause after them; the moment they went."""
     start = time.monotonic()
-    s._tmux("send-keys", "-t", s.name, *keys)
+    s.tmux("send-keys", "-t", s.name, *keys)
     return start
 
 
