@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "../../../../lib/win32/src/base/command_line.h"
+#include "command_line.h"
 
 namespace {
 
