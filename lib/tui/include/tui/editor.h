@@ -242,10 +242,6 @@ public:
     // The file's path as the file system spells it (UTF-8); what is shown of
     // it goes through win32::screenName.
     char fileName[maxPath];
-
-protected:
-    // The path the file is read from and written to.
-    std::string filePath() const;
 };
 
 // The cursor's line and column and the modified mark, on the edit window's

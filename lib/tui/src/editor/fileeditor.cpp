@@ -73,11 +73,8 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
     }
 }
 
-std::string TFileEditor::filePath() const { return fileName; }
-
 Boolean TFileEditor::loadFile() {
-    const std::string path = filePath();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             setText("");
@@ -141,21 +138,10 @@ Boolean TFileEditor::saveAs() {
 Boolean TFileEditor::saveFile() {
     const auto writeText = [this](int fd) {
         bool ok = true;
-        buffer.forEachPiece([&](const char* p, size_t n) {
-            while (ok && n > 0) {
-                const ssize_t w = ::write(fd, p, n);
-                if (w < 0 && errno == EINTR) continue;
-                if (w <= 0) {
-                    ok = false;
-                    break;
-                }
-                p += w;
-                n -= size_t(w);
-            }
-        });
+        buffer.forEachPiece([&](const char* p, size_t n) { ok = ok && writeAll(fd, p, n); });
         return ok;
     };
-    switch (saveFileKeepingIt(filePath(), editorFlags & efBackupFiles ? backupExt : nullptr, writeText)) {
+    switch (saveFileKeepingIt(fileName, editorFlags & efBackupFiles ? backupExt : nullptr, writeText)) {
     case SaveOutcome::createFailed:
         editorDialog(edCreateError, fileName);
         return False;

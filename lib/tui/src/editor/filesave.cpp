@@ -47,17 +47,6 @@ std::string followLinks(std::string path) {
     return path;
 }
 
-bool writeAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
 void syncDirectory(const std::string& dir) {
     Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.fd >= 0) ::fsync(d.fd);
@@ -119,6 +108,17 @@ mode_t newFileMode() {
 
 }  // namespace
 
+bool writeAll(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
 std::string backupName(const std::string& file, const char* ext) {
     const size_t slash = file.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -143,9 +143,12 @@ SaveOutcome saveFileKeepingIt(const std::string& path, const char* backupExt,
 
     const std::string backup = backupExt ? backupName(file, backupExt) : std::string();
     const bool wantBackup = backupExt && exists && backup != file;
+    const auto saved = [&](bool backedUp) {
+        return wantBackup && !backedUp ? SaveOutcome::savedWithoutBackup : SaveOutcome::saved;
+    };
     const auto inPlace = [&](bool backedUp) {
         if (!writeInPlace(old.fd, write) || !old.close()) return SaveOutcome::writeFailed;
-        return wantBackup && !backedUp ? SaveOutcome::savedWithoutBackup : SaveOutcome::saved;
+        return saved(backedUp);
     };
 
     if (exists && st.st_nlink > 1)
@@ -189,5 +192,5 @@ SaveOutcome saveFileKeepingIt(const std::string& path, const char* backupExt,
         return SaveOutcome::writeFailed;
     }
     syncDirectory(dir);
-    return wantBackup && !backedUp ? SaveOutcome::savedWithoutBackup : SaveOutcome::saved;
+    return saved(backedUp);
 }

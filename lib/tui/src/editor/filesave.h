@@ -2,6 +2,7 @@
 // Writing a whole file so that a failure never costs the old contents, the
 // file's identity (links, mode, owner) is kept, and the old contents stay
 // behind as a backup.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,10 @@ enum class SaveOutcome {
     createFailed,         // the file could not be made or opened for writing
     writeFailed,          // writing failed; the file is as it was, unless it was written in place
 };
+
+// Writes all n bytes to fd (a write cut short or interrupted goes on); false
+// when the file takes no more.
+bool writeAll(int fd, const char* p, std::size_t n);
 
 // The file's name with ext (".bak") in place of its extension. A name's
 // leading dot (a hidden file) does not start an extension.
