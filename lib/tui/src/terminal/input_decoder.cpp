@@ -293,15 +293,13 @@ InputDecoder::Result InputDecoder::parseEscape(std::size_t at, bool expired, boo
         // then a new key.
         if (!altPrefixAllowed)
             return key(named(TermKey::esc), 1);
-        Result inner = parseEscape(at + 1, expired, false, mouse);
-        if (inner.kind == Kind::needMore)
-            return inner;
-        inner.length += 1;
-        if (inner.kind == Kind::key)
-            inner.key.mods |= modAlt;
-        return inner;
+        return withAltPrefix(parseEscape(at + 1, expired, false, mouse));
     }
-    Result inner = parseText(at + 1, expired);
+    return withAltPrefix(parseText(at + 1, expired));
+}
+
+// What follows an ESC that stands for Alt: the ESC is taken with it.
+InputDecoder::Result InputDecoder::withAltPrefix(Result inner) {
     if (inner.kind == Kind::needMore)
         return inner;
     inner.length += 1;

@@ -46,6 +46,7 @@ private:
     Result parseEscape(std::size_t at, bool expired, bool altPrefixAllowed, TEvent& mouse);
     Result parseCsi(std::size_t at, bool expired, TEvent& mouse);
     Result parseText(std::size_t at, bool expired);
+    static Result withAltPrefix(Result inner);
     // The bytes of a bracketed paste, from at up to its end mark ESC [ 201 ~.
     Result parsePaste(std::size_t at, bool expired);
     void appendPasteText(std::size_t from, std::size_t to);

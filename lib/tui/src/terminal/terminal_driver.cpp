@@ -64,7 +64,7 @@ private:
     void giveTerminalBack();
     void armRestore();
     void takeWakes(bool pipeReadable);
-    void continueAfterStop();
+    void takeTerminal();
     bool followTerminalSize();
     bool takeScreenChange(TEvent& event);
     void readInput(short revents);
@@ -175,16 +175,16 @@ void TerminalDriver::takeWakes(bool pipeReadable) {
     if (suspended_)
         return;  // resume() takes the terminal and reads its size
     if (reasons & wakeContinued)
-        continueAfterStop();
+        takeTerminal();
     else if (reasons & wakeResized)
         followTerminalSize();
 }
 
-// The process runs again after a stop: the terminal was given back before
-// it (or, after an outside SIGSTOP, the shell may have changed it), so the
-// driver takes it again and writes every cell. In the background, setting
-// the modes stops the process again (SIGTTOU) until it is brought back.
-void TerminalDriver::continueAfterStop() {
+// After a stop or a suspension: the terminal was given back (or, after an
+// outside SIGSTOP, the shell may have changed it), so the driver takes it
+// again and writes every cell. In the background, setting the modes stops
+// the process again (SIGTTOU) until it is brought back.
+void TerminalDriver::takeTerminal() {
     reset_prog_mode();  // the modes curses set up: raw, no echo
     output_.send(modes_.take());
     armRestore();
@@ -309,11 +309,7 @@ void TerminalDriver::resume() {
         return;
     suspended_ = false;
     haveSaved_ = ttyFd_ >= 0 && tcgetattr(ttyFd_, &saved_) == 0;
-    reset_prog_mode();  // the modes curses set up: raw, no echo
-    output_.send(modes_.take());
-    armRestore();
-    if (!followTerminalSize())
-        output_.repaint();
+    takeTerminal();
 }
 
 }  // namespace

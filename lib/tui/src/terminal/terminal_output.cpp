@@ -13,7 +13,6 @@ namespace {
 // BIOS colour numbers in the terminal's order: red and blue change places.
 constexpr int biosToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-
 }  // namespace
 
 void TerminalOutput::start(int fd, bool cellByCell) {
@@ -47,9 +46,7 @@ void TerminalOutput::start(int fd, bool cellByCell) {
     const int colours = terminfoNumber("colors");
     colours_ = setaf_.empty() || setab_.empty() ? Colours::none
              : colours >= 16 ? Colours::sixteen : colours >= 8 ? Colours::eight : Colours::none;
-    forget();
-    out_ += clear_;
-    flushBytes();
+    reset();
 }
 
 void TerminalOutput::forget() {
@@ -59,16 +56,22 @@ void TerminalOutput::forget() {
     shownVisible_ = shownBlock_ = -1;
 }
 
-void TerminalOutput::moveTo(int x, int y) {
-    if (x == atX_ && y == atY_)
-        return;
+// The cheaper of an address and, on the same row to the right, a move by
+// a count.
+std::string TerminalOutput::moveBytes(int x, int y) const {
     std::string move = terminfoExpand(cup_, y, x);
     if (y == atY_ && atX_ >= 0 && x > atX_ && !cuf_.empty()) {
         std::string right = terminfoExpand(cuf_, x - atX_);
         if (!right.empty() && right.size() < move.size())
             move = std::move(right);
     }
-    out_ += move;
+    return move;
+}
+
+void TerminalOutput::moveTo(int x, int y) {
+    if (x == atX_ && y == atY_)
+        return;
+    out_ += moveBytes(x, y);
     atX_ = x;
     atY_ = y;
 }
@@ -144,13 +147,8 @@ void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {
     if (c == U' ' && colours_ != Colours::none && !(emphasis_ & 6)) {
         if (toLineEnd)
             consider(el_, 0, 0);
-        if (count >= 2 && !ech_.empty()) {
-            std::string move = terminfoExpand(cup_, atY_, atX_ + count);
-            const std::string right = terminfoExpand(cuf_, count);
-            if (!right.empty() && right.size() < move.size())
-                move = right;
-            consider(terminfoExpand(ech_, count), toLineEnd ? 0 : move.size(), 0);
-        }
+        if (count >= 2 && !ech_.empty())
+            consider(terminfoExpand(ech_, count), toLineEnd ? 0 : moveBytes(atX_ + count, atY_).size(), 0);
     }
     if (best.empty()) {
         for (int i = 0; i < count; ++i)

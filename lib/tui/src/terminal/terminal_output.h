@@ -40,6 +40,7 @@ private:
         friend bool operator==(const Cursor&, const Cursor&) = default;
     };
     void forget();
+    std::string moveBytes(int x, int y) const;
     void moveTo(int x, int y);
     void attribute(TColorAttr a);
     void glyph(uchar ch);
