@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 #include <win32/file_names.h>
@@ -33,8 +32,6 @@ struct TypeWord {
 constexpr TypeWord typeWords[] = {
     {"numeric", 'N'}, {"char", 'C'}, {"date", 'D'}, {"logical", 'L'}, {"memo", 'M'},
 };
-
-constexpr std::size_t fieldNameChars = 10;
 
 std::string lowerCase(std::string text) {
     for (char& c : text)
@@ -94,7 +91,7 @@ std::vector<xb::xbSchema> schemaRecords() {
         record.iFieldLen = low16(std::atoi(schemaFieldLengths[i].c_str()));
         record.iNoOfDecs = low16(std::atoi(schemaFieldDecimals[i].c_str()));
         const std::string& name = schemaFieldNames[i];
-        std::memcpy(record.cFieldName, name.data(), std::min(name.size(), fieldNameChars));
+        std::memcpy(record.cFieldName, name.data(), std::min(name.size(), xb::kFieldNameChars));
     }
     return records;
 }
@@ -123,20 +120,8 @@ void clearSchemaColumns() {
 
 } // namespace
 
-bool hasTableSuffix(const std::string& name) {
-    return name.size() > 4 && lowerCase(name.substr(name.size() - 4)) == ".dbf";
-}
-
-bool sameStoredFieldName(const std::string& a, const std::string& b) {
-    const auto asciiLower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const std::string_view storedA = std::string_view(a).substr(0, fieldNameChars);
-    const std::string_view storedB = std::string_view(b).substr(0, fieldNameChars);
-    return std::equal(storedA.begin(), storedA.end(), storedB.begin(), storedB.end(),
-                      [&](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 std::string listedTableName(const std::string& name) {
-    return hasTableSuffix(name) ? name.substr(0, name.size() - 4) : name;
+    return win32::hasTableSuffix(name) ? name.substr(0, name.size() - 4) : name;
 }
 
 std::string tableFilePath(const std::string& fileName) {
@@ -156,7 +141,7 @@ void writeTable(ConsoleApplication::VN_dBaseNewFile& dialog) {
     if (!everyTypeWritable())
         throw VN_Exception_DataBaseWarning(getMessage(msgCreateTableFailed), 1, 1);
 
-    const std::string fileName = hasTableSuffix(tableFileName) ? tableFileName : tableFileName + ".dbf";
+    const std::string fileName = win32::hasTableSuffix(tableFileName) ? tableFileName : tableFileName + ".dbf";
     if (fileReadable(tableFilePath(fileName)) && !askYes(msgTableExists))
         return;
 

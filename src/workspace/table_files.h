@@ -7,9 +7,6 @@
 
 namespace vintor {
 
-// True when the name is longer than four characters and ends in ".dbf" in
-// any letter case: the table library then adds no ".DBF".
-bool hasTableSuffix(const std::string& name);
 // The name without its table suffix, as the catalog lists it.
 std::string listedTableName(const std::string& name);
 // Where the program looks for a table file: in dataPath (the current
@@ -17,11 +14,6 @@ std::string listedTableName(const std::string& name);
 // the name's file-system spelling (the screen's code page turned into UTF-8)
 // and without regard to letter case, by the rule the table library follows.
 std::string tableFilePath(const std::string& fileName);
-
-// True when two field names are one name in a table file, which keeps the
-// first 10 characters of a name and whose readers compare names without
-// regard to the case of ASCII letters.
-bool sameStoredFieldName(const std::string& a, const std::string& b);
 
 // Creates the table of the schema columns under the dialog's table name and
 // lists the dialog's created tables in the catalog's first panel.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ios>
 
+#include <xbase/xbschema.h>
+
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
 #include "startup/catalog.h"
@@ -223,7 +225,7 @@ void ConsoleApplication::VN_dBaseNewFile::addField() {
             throw VN_Exception_DataBaseWarning(getMessage(msgNoFields), 1, 1);
         // Compared as the file will store them, so that no two fields of
         // the table share a name.
-        if (sameStoredFieldName(existing, name))
+        if (xb::SameStoredFieldName(existing, name))
             throw VN_Exception_DataBaseWarning(getMessage(msgFieldExists), 1, 1);
     }
     // A typing error is a warning: the desktop and its open editors go on.

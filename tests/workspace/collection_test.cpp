@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <tui/tv.h>
+#include <win32/path.h>
 
 #include "workspace/lb_collection.h"
 #include "workspace/table_files.h"
@@ -91,7 +92,7 @@ TEST(TableNames, SuffixRuleAndListedName) {
         {"bird", false, "bird"},            {"a.dbt", false, "a.dbt"},      {"dir/t.dbf", true, "dir/t"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(vintor::hasTableSuffix(c.name), c.suffix) << c.name;
+        EXPECT_EQ(win32::hasTableSuffix(c.name), c.suffix) << c.name;
         EXPECT_EQ(vintor::listedTableName(c.name), c.listed) << c.name;
     }
 }

@@ -64,12 +64,6 @@ std::optional<std::string> findEntry(const std::string& directory, std::string_v
   });
 }
 
-// Longer than four characters and ending in ".dbf" in any letter case: the
-// table library adds no suffix of its own to such a name.
-bool hasTableSuffix(std::string_view name) {
-  return name.size() > 4 && equalIgnoringAsciiCase(name.substr(name.size() - 4), ".dbf");
-}
-
 std::string toSlashes(std::string_view path) {
   std::string s(path);
   for (char& c : s)
@@ -78,6 +72,10 @@ std::string toSlashes(std::string_view path) {
 }
 
 } // namespace
+
+bool hasTableSuffix(std::string_view name) {
+  return name.size() > 4 && equalIgnoringAsciiCase(name.substr(name.size() - 4), ".dbf");
+}
 
 bool hasPathSeparator(std::string_view name) {
   return name.find_first_of("/\\") != std::string_view::npos;

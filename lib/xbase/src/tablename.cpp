@@ -1,16 +1,11 @@
 #include "tablename.h"
 
+#include <win32/path.h>
+
 namespace xb::detail {
 
-bool hasTableSuffix(const std::string& name) {
-  if (name.size() <= 4) return false;
-  const char* s = name.c_str() + name.size() - 4;
-  return s[0] == '.' && (s[1] == 'd' || s[1] == 'D') && (s[2] == 'b' || s[2] == 'B') &&
-         (s[3] == 'f' || s[3] == 'F');
-}
-
 std::string withTableSuffix(const std::string& name) {
-  return hasTableSuffix(name) ? name : name + ".DBF";
+  return win32::hasTableSuffix(name) ? name : name + ".DBF";
 }
 
 std::string memoFileName(const std::string& tableFile) {

@@ -4,9 +4,8 @@
 
 namespace xb::detail {
 
-// Longer than four characters and ending in ".dbf" in any letter case.
-bool hasTableSuffix(const std::string& name);
-// The name with ".DBF" appended unless it has the table suffix.
+// The name with ".DBF" appended unless it has the table suffix
+// (win32::hasTableSuffix).
 std::string withTableSuffix(const std::string& name);
 // The memo file of a table file: its last letter becomes T when it was F,
 // otherwise t (kunden.DBF -> kunden.DBT, lower.dbf -> lower.dbt).

@@ -32,15 +32,6 @@ detail::Date today() {
 
 bool validDecimals(const xbSchema& s) { return s.iNoOfDecs >= 0 && s.iNoOfDecs <= s.iFieldLen; }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Readers find fields by name without regard to the case of ASCII letters,
-// so two names that differ only there are one field to them.
-bool sameFieldName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 // Checks one schema record and settles the lengths the type fixes. Lengths
 // and decimals that would make the file unreadable are refused.
 xbInt16 validateField(xbSchema& s) {
@@ -75,9 +66,9 @@ xbInt16 validateSchema(xbSchema* schema, std::vector<detail::FieldDescriptor>& f
     recordLength += static_cast<std::uint32_t>(s->iFieldLen);
     if (recordLength > kMaxRecordLength) return XB_INVALID_FIELD_LEN;
     // The name as the file stores it: its first 10 characters.
-    std::string name(s->cFieldName, strnlen(s->cFieldName, 10));
+    std::string name(s->cFieldName, strnlen(s->cFieldName, kFieldNameChars));
     for (const auto& f : fields)
-      if (sameFieldName(f.name, name)) return XB_INVALID_FIELD_LEN;
+      if (SameStoredFieldName(f.name, name)) return XB_INVALID_FIELD_LEN;
     fields.push_back({std::move(name), s->cType, static_cast<unsigned char>(s->iFieldLen),
                       static_cast<unsigned char>(s->iNoOfDecs), 0});
   }
@@ -89,6 +80,13 @@ bool writeAll(std::FILE* f, const std::vector<unsigned char>& bytes) {
 }
 
 } // namespace
+
+bool SameStoredFieldName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  a = a.substr(0, kFieldNameChars);
+  b = b.substr(0, kFieldNameChars);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 xbInt16 xbDbf4::CreateTable(const xbString& sTableName, const xbString& sAlias, xbSchema* pSchema,
                             xbInt16 iOverlay, xbInt16 iShareMode) {

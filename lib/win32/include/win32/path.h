@@ -25,6 +25,11 @@ std::string pathInDirectory(std::string_view directory, std::string_view name);
 // without any match is kept as given, so a missing file stays missing.
 std::string resolvePath(std::string_view path);
 
+// Longer than four characters and ending in ".dbf" in any letter case: the
+// table library adds no suffix of its own to such a name, and the catalog
+// lists it without the suffix.
+bool hasTableSuffix(std::string_view name);
+
 // The one file that a table file name stands for, whichever spelling of it
 // the caller holds: the table library writes kunden.DBF for kunden, while
 // the program's checks ask for kunden.dbf, and a directory may hold both.

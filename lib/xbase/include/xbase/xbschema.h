@@ -2,6 +2,7 @@
 // One field of a table to create. A list of them ends with a record whose
 // cType is 0.
 #include <cstddef>
+#include <string_view>
 
 #include "xbase/xbtypes.h"
 
@@ -18,5 +19,14 @@ static_assert(sizeof(xbSchema) == 16);
 static_assert(offsetof(xbSchema, cType) == 11);
 static_assert(offsetof(xbSchema, iFieldLen) == 12);
 static_assert(offsetof(xbSchema, iNoOfDecs) == 14);
+
+// The characters of a field name that a table file keeps.
+constexpr std::size_t kFieldNameChars = 10;
+
+// True when two field names are one field in a table file: the file keeps
+// their first kFieldNameChars characters, and readers find fields by name
+// without regard to the case of ASCII letters. CreateTable refuses a schema
+// with two such names.
+bool SameStoredFieldName(std::string_view a, std::string_view b);
 
 } // namespace xb
