@@ -14,7 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "input_decoder.h"
+#include "timed_input.h"
 #include "terminal_curses.h"
 #include "terminal_output.h"
 #include "terminal_modes.h"
@@ -29,11 +29,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A lone ESC is the Esc key when nothing follows within this time; the rest
-// of a key's sequence arrives in the same read or within a few milliseconds.
-constexpr auto escapeWait = std::chrono::milliseconds(25);
+using Clock = TimedInput::Clock;
 
 bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
@@ -79,8 +75,7 @@ private:
     bool haveSaved_ = false;
     TerminalModes modes_;
     TerminalOutput output_;
-    InputDecoder decoder_;
-    Clock::time_point lastInput_{};
+    TimedInput input_;
     bool inputOpen_ = true;
     bool suspended_ = false;
     bool screenChanged_ = false;
@@ -131,7 +126,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     output_.setTerminalSize(width_, height_);
 
     modes_ = terminalModes();
-    decoder_.declareKeys(terminfoKeys());
+    input_.declareKeys(terminfoKeys());
     armRestore();
     output_.start(outputFd_, connection.inTmux);
     output_.send(modes_.reports);  // curses is on the alternate screen already
@@ -225,8 +220,7 @@ void TerminalDriver::readInput(short revents) {
         char bytes[4096];
         const ssize_t n = read(inputFd_, bytes, sizeof bytes);
         if (n > 0) {
-            decoder_.feed(bytes, std::size_t(n));
-            lastInput_ = Clock::now();
+            input_.feed(bytes, std::size_t(n));
             return;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
@@ -258,15 +252,12 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
         if (takeScreenChange(event))
             return true;
         const Clock::time_point now = Clock::now();
-        const bool expired = decoder_.waiting() && now - lastInput_ >= escapeWait;
-        if (decoder_.next(event, expired))
+        if (input_.next(event, now))
             return true;
         if (!first && now >= deadline)
             return false;
 
-        Clock::time_point until = deadline;
-        if (decoder_.waiting())
-            until = std::min(until, lastInput_ + escapeWait);
+        const Clock::time_point until = std::min(deadline, input_.deadline());
         int ms = -1;
         if (until != Clock::time_point::max()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
