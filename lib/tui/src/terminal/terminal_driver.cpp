@@ -65,6 +65,7 @@ private:
     bool takeScreenChange(TEvent& event);
     void readInput(short revents);
     void inputEnded();
+    bool suspendKey(const TEvent& event) const;
 
     bool ownsProcess_;
     bool fixedSize_;
@@ -252,8 +253,14 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
         if (takeScreenChange(event))
             return true;
         const Clock::time_point now = Clock::now();
-        if (input_.next(event, now))
-            return true;
+        if (input_.next(event, now)) {
+            if (!suspendKey(event))
+                return true;
+            // As the terminal would on the key in its own modes: the whole
+            // job stops, the terminal given back on the way (terminal_signals).
+            kill(0, SIGTSTP);
+            continue;
+        }
         if (!first && now >= deadline)
             return false;
 
@@ -286,6 +293,22 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
         if (inputAt >= 0 && fds[inputAt].revents)
             readInput(fds[inputAt].revents);
     }
+}
+
+// The terminal's own suspend character (normally Ctrl-Z), which arrives as a
+// key in raw mode, where a shell with job control would take the job back.
+// Without one the stop would be dropped, and the key is a key as any other.
+bool TerminalDriver::suspendKey(const TEvent& event) const {
+    if (!ownsProcess_ || !haveSaved_ || event.what != evKeyDown)
+        return false;
+    const cc_t suspend = saved_.c_cc[VSUSP];
+    if (suspend == _POSIX_VDISABLE || event.keyDown.charScan.charCode != suspend)
+        return false;
+    const ushort state = event.keyDown.controlKeyState;
+    if (!(state & kbCtrlShift) || (state & kbAltShift))
+        return false;
+    struct sigaction stop {};
+    return sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN && stopsUnderJobControl();
 }
 
 void TerminalDriver::suspend() {
