@@ -41,7 +41,6 @@ void InputDecoder::feed(const void* bytes, std::size_t count) {
 bool InputDecoder::next(TEvent& event, bool expired) {
     while (pos_ < buf_.size() || pasting_) {
         TEvent mouse{};
-        held_ = 0;
         Result r = pasting_ ? parsePaste(pos_, expired) : parse(pos_, expired, true, mouse);
         if (r.kind == Kind::needMore) {
             buf_.erase(0, pos_);
@@ -87,21 +86,26 @@ InputDecoder::Result InputDecoder::parse(std::size_t at, bool expired, bool altP
 
 // The whole paste becomes one text, however many reads it takes: the bytes
 // are decoded as they come, so a long paste costs its length once. A paste
-// that stops coming without its end mark is given out as far as it came
-// once the short wait is over, and what follows continues it.
+// that stops coming without its end mark ends where it stopped once the
+// short wait is over, so that what follows is keys again.
 InputDecoder::Result InputDecoder::parsePaste(std::size_t at, bool expired) {
     Result r;
     const std::size_t end = buf_.find(pasteEnd, at, pasteMarkLength);
     std::size_t stop = end == std::string::npos ? buf_.size() : end;
     if (end == std::string::npos) {
         // Keep back what the next bytes may change: the start of the end
-        // mark, a CR before its LF, the first bytes of a character.
+        // mark, a CR before its LF, the first bytes of a character. When no
+        // more bytes come, the start of the end mark is left out, the CR is
+        // a line end and the cut character is dropped.
+        std::size_t mark = stop;
         for (std::size_t k = std::min(pasteMarkLength - 1, stop - at); k > 0; --k)
             if (buf_.compare(stop - k, k, pasteEnd, k) == 0) {
-                stop -= k;
+                mark = stop - k;
                 break;
             }
-        if (stop > at && buf_[stop - 1] == '\r') {
+        if (expired || mark < stop) {
+            stop = mark;
+        } else if (stop > at && buf_[stop - 1] == '\r') {
             --stop;
         } else {
             for (std::size_t k = 1; k <= 3 && k <= stop - at; ++k) {
@@ -120,13 +124,13 @@ InputDecoder::Result InputDecoder::parsePaste(std::size_t at, bool expired) {
     if (end != std::string::npos) {
         r.length += pasteMarkLength;
         pasting_ = false;
+    } else if (expired) {
+        r.length = buf_.size() - at;
+        pasting_ = false;
     } else {
-        held_ = buf_.size() - stop;
-        if (!expired || paste_.empty()) {
-            // The bytes taken are in paste_; once none are left to take, wait.
-            r.kind = r.length > 0 ? Kind::nothing : Kind::needMore;
-            return r;
-        }
+        // The bytes taken are in paste_; once none are left to take, wait.
+        r.kind = r.length > 0 ? Kind::nothing : Kind::needMore;
+        return r;
     }
     pasted_.swap(paste_);
     paste_.clear();

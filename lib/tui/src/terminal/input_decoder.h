@@ -28,10 +28,13 @@ public:
     bool next(TEvent& event, bool expired);
 
     // Bytes are left that are waiting for the rest of their sequence, or a
-    // paste that has not ended yet holds text (given out as it is once the
-    // short wait is over). The last bytes of an unended paste that may be
-    // the start of its end mark wait without a time limit.
-    bool waiting() const { return pos_ + held_ < buf_.size() || (pasting_ && !paste_.empty()); }
+    // paste has not ended yet. Once the short wait is over, the bytes are
+    // read as they are and a paste ends where its text stopped coming.
+    bool waiting() const { return pos_ < buf_.size() || pasting_; }
+    // The bytes fed and not yet taken.
+    std::size_t pending() const { return buf_.size() - pos_; }
+    // Between a paste's start mark and its end.
+    bool pasting() const { return pasting_; }
 
 private:
     enum class Kind { needMore, nothing, key, mouse, paste };
@@ -59,5 +62,4 @@ private:
     bool pasting_ = false;     // between ESC [ 200 ~ and ESC [ 201 ~
     std::string paste_;        // the text of the paste read so far
     std::string pasted_;       // the text of the last cmPasteText given out
-    std::size_t held_ = 0;     // bytes at the end of buf_ kept back by parsePaste
 };

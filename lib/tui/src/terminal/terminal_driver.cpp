@@ -14,7 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "input_decoder.h"
+#include "timed_input.h"
 #include "terminal_curses.h"
 #include "terminal_output.h"
 #include "terminal_modes.h"
@@ -29,11 +29,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A lone ESC is the Esc key when nothing follows within this time; the rest
-// of a key's sequence arrives in the same read or within a few milliseconds.
-constexpr auto escapeWait = std::chrono::milliseconds(25);
+using Clock = TimedInput::Clock;
 
 bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
@@ -69,6 +65,7 @@ private:
     bool takeScreenChange(TEvent& event);
     void readInput(short revents);
     void inputEnded();
+    bool suspendKey(const TEvent& event) const;
 
     bool ownsProcess_;
     bool fixedSize_;
@@ -79,8 +76,7 @@ private:
     bool haveSaved_ = false;
     TerminalModes modes_;
     TerminalOutput output_;
-    InputDecoder decoder_;
-    Clock::time_point lastInput_{};
+    TimedInput input_;
     bool inputOpen_ = true;
     bool suspended_ = false;
     bool screenChanged_ = false;
@@ -131,7 +127,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     output_.setTerminalSize(width_, height_);
 
     modes_ = terminalModes();
-    decoder_.declareKeys(terminfoKeys());
+    input_.declareKeys(terminfoKeys());
     armRestore();
     output_.start(outputFd_, connection.inTmux);
     output_.send(modes_.reports);  // curses is on the alternate screen already
@@ -225,8 +221,7 @@ void TerminalDriver::readInput(short revents) {
         char bytes[4096];
         const ssize_t n = read(inputFd_, bytes, sizeof bytes);
         if (n > 0) {
-            decoder_.feed(bytes, std::size_t(n));
-            lastInput_ = Clock::now();
+            input_.feed(bytes, std::size_t(n));
             return;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
@@ -258,15 +253,18 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
         if (takeScreenChange(event))
             return true;
         const Clock::time_point now = Clock::now();
-        const bool expired = decoder_.waiting() && now - lastInput_ >= escapeWait;
-        if (decoder_.next(event, expired))
-            return true;
+        if (input_.next(event, now)) {
+            if (!suspendKey(event))
+                return true;
+            // As the terminal would on the key in its own modes: the whole
+            // job stops, the terminal given back on the way (terminal_signals).
+            kill(0, SIGTSTP);
+            continue;
+        }
         if (!first && now >= deadline)
             return false;
 
-        Clock::time_point until = deadline;
-        if (decoder_.waiting())
-            until = std::min(until, lastInput_ + escapeWait);
+        const Clock::time_point until = std::min(deadline, input_.deadline());
         int ms = -1;
         if (until != Clock::time_point::max()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
@@ -295,6 +293,22 @@ bool TerminalDriver::getEvent(TEvent& event, int timeoutMs) {
         if (inputAt >= 0 && fds[inputAt].revents)
             readInput(fds[inputAt].revents);
     }
+}
+
+// The terminal's own suspend character (normally Ctrl-Z), which arrives as a
+// key in raw mode, where a shell with job control would take the job back.
+// Without one the stop would be dropped, and the key is a key as any other.
+bool TerminalDriver::suspendKey(const TEvent& event) const {
+    if (!ownsProcess_ || !haveSaved_ || event.what != evKeyDown)
+        return false;
+    const cc_t suspend = saved_.c_cc[VSUSP];
+    if (suspend == _POSIX_VDISABLE || event.keyDown.charScan.charCode != suspend)
+        return false;
+    const ushort state = event.keyDown.controlKeyState;
+    if (!(state & kbCtrlShift) || (state & kbAltShift))
+        return false;
+    struct sigaction stop {};
+    return sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN && stopsUnderJobControl();
 }
 
 void TerminalDriver::suspend() {

@@ -7,8 +7,11 @@ TerminalModes terminalModes() {
     m.screen = terminfoString("smcup");
     // Drags need 1002 and columns past 223 the SGR form (1006); curses would
     // ask for neither. 1000 is turned off too, in case anything asked for it.
-    m.reports = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-    m.giveBack = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l" + terminfoString("Se") + terminfoString("sgr0") +
-                 terminfoString("cnorm") + terminfoString("rmkx") + terminfoString("rmcup");
+    // xterm sends Alt and Meta keys as an ESC before the key only in 1036 and
+    // 1039 (by default it sets the character's eighth bit, which in UTF-8 is
+    // another letter); other terminals ignore the two.
+    m.reports = "\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1036h\x1b[?1039h";
+    m.giveBack = "\x1b[?1039l\x1b[?1036l\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l" + terminfoString("Se") +
+                 terminfoString("sgr0") + terminfoString("cnorm") + terminfoString("rmkx") + terminfoString("rmcup");
     return m;
 }

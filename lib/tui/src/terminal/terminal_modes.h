@@ -10,9 +10,9 @@ struct TerminalModes {
     std::string screen;
     // What the terminal is asked to report: mouse presses, releases and
     // drags, in the SGR form; a pasted text between marks (bracketed paste),
-    // so that it arrives as text, not as keys.
+    // so that it arrives as text, not as keys; Alt keys as ESC and the key.
     std::string reports;
-    // Reports and bracketed paste off, colours and attributes reset, the cursor shown, keypad
+    // Reports, bracketed paste and the Alt prefix off, colours and attributes reset, the cursor shown, keypad
     // mode off and the main screen back.
     std::string giveBack;
 

@@ -58,6 +58,12 @@ void onFatalSignal(int sig) {
 
 void onExit() { tuiRestoreTerminal(); }
 
+// A write past the file-size limit or into a closed pipe fails with an error
+// (EFBIG, EPIPE) that the writer reports, instead of ending the process. A
+// handler that does nothing, rather than ignoring the signal, leaves the
+// programs the desktop starts with the signals at their default action.
+void onFailedWrite(int) {}
+
 // A stack overflow ends in SIGSEGV with no stack left to run the handler on.
 bool useAlternateStack() {
     stack_t current{};
@@ -94,8 +100,11 @@ void installTerminalRestoreHooks() {
     const bool altStack = useAlternateStack();
     sigset_t none;
     sigemptyset(&none);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                    SIGABRT})
         installIfDefault(sig, onFatalSignal, none, altStack ? SA_ONSTACK : 0);
+    for (int sig : {SIGXFSZ, SIGPIPE})
+        installIfDefault(sig, onFailedWrite, none, SA_RESTART);
 }
 
 void armTerminalRestore(int outFd, int ttyFd, const termios* saved, const std::string& resetBytes) {

@@ -13,8 +13,10 @@ struct termios;
 // terminal's own handlers all follow this rule.
 void installIfDefault(int sig, void (*handler)(int), const sigset_t& mask, int flags);
 
-// Installs, once per process, the fatal-signal handlers (only for signals
-// still at their default action) and the exit hook.
+// Installs, once per process, the exit hook and, for the signals still at
+// their default action, the handlers of the signals that would end it (the
+// terminal is given back, then the signal ends the process as it would
+// have) and of SIGXFSZ and SIGPIPE (the write that raised them fails).
 void installTerminalRestoreHooks();
 
 // From now on the restoration writes `resetBytes` to `outFd` and sets the

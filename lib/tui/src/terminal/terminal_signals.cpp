@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <unistd.h>
 
 #include "terminal_restore.h"
 #include "terminal_wake.h"
@@ -50,7 +53,47 @@ void onStop(int sig) {
     errno = savedErrno;
 }
 
+struct ProcessIds {
+    pid_t parent = -1, group = -1, session = -1;
+};
+
+// Linux tells another process's parent only through /proc.
+bool processIds(pid_t pid, ProcessIds& ids) {
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    std::FILE* f = std::fopen(path, "r");
+    if (!f)
+        return false;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    if (!read)
+        return false;
+    // The command name in parentheses may hold anything: the fields follow its last ')'.
+    const char* fields = std::strrchr(line, ')');
+    int parent = 0, group = 0, session = 0;
+    if (!fields || std::sscanf(fields + 1, " %*c %d %d %d", &parent, &group, &session) != 3)
+        return false;
+    ids = {pid_t(parent), pid_t(group), pid_t(session)};
+    return true;
+}
+
 }  // namespace
+
+bool stopsUnderJobControl() {
+    const pid_t group = getpgrp();
+    const pid_t session = getsid(0);
+    pid_t pid = getpid();
+    for (int depth = 0; depth < 64; ++depth) {
+        ProcessIds own, parent;
+        if (!processIds(pid, own) || own.parent <= 0 || !processIds(own.parent, parent))
+            return false;
+        if (parent.group != group)
+            return parent.session == session;
+        pid = own.parent;
+    }
+    return false;
+}
 
 void installTerminalSignalHandlers() {
     static bool installed = false;

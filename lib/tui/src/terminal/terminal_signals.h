@@ -15,3 +15,10 @@
 // Installs the handlers, once per process, for the signals still at their
 // default action. Needs the wake pipe (terminal_wake.h).
 void installTerminalSignalHandlers();
+
+// A stop signal would stop the process: a member of its process group has a
+// parent in another group of the same session (a shell with job control, to
+// continue it). Otherwise the group is orphaned and the kernel drops the
+// stops. The process's own ancestors within its group are the members looked
+// at, which covers a program started by a shell, directly or through scripts.
+bool stopsUnderJobControl();

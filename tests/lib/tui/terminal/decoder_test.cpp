@@ -10,6 +10,7 @@
 #include "win32/cp437.h"
 #include "input_decoder.h"
 #include "terminfo_keys.h"
+#include "timed_input.h"
 
 namespace {
 
@@ -273,30 +274,40 @@ TEST(InputDecoder, ABracketedPasteIsOneText) {
     }
 }
 
-TEST(InputDecoder, APasteThatStopsComingIsGivenOutAsFarAsItCame) {
+// A start mark whose end never comes (a terminal that died mid-paste, a
+// cut line) must not keep the keyboard: once the wait is over the paste
+// ends with what came, and the bytes after it are keys.
+TEST(InputDecoder, APasteWithoutItsEndEndsOnceTheWaitIsOver) {
     InputDecoder d;
     EXPECT_EQ(pasteEvents(d, pasteOn + "abc", false), "");
-    EXPECT_TRUE(d.waiting());   // the text waits for the short wait
+    EXPECT_TRUE(d.waiting());
     EXPECT_EQ(pasteEvents(d, "", true), "p[abc]");
     EXPECT_FALSE(d.waiting());
-    // What follows continues the paste up to its end mark; then keys again.
-    EXPECT_EQ(pasteEvents(d, "def" + pasteOff + "z", false), "p[def]k007A");
+    EXPECT_EQ(pasteEvents(d, "d\x1b[A\x1b[201~", false), "k0064k4800");
+    EXPECT_EQ(pasteEvents(d, "\x1b", false), "");
+    EXPECT_EQ(pasteEvents(d, "", true), "k011B");
 
-    // What may be the start of the end mark, a CR before its LF and the
-    // first bytes of a character wait for the next bytes without a time
-    // limit, so the wait for them does not spin.
-    for (const std::string& tail : {std::string("\x1b[20"), std::string("\r"), std::string("\xe2\x95")}) {
-        SCOPED_TRACE(tail);
-        InputDecoder t;
-        EXPECT_EQ(pasteEvents(t, pasteOn + "ab" + tail, false), "");
-        EXPECT_EQ(pasteEvents(t, "", true), "p[ab]");
-        EXPECT_FALSE(t.waiting());
-        EXPECT_EQ(pasteEvents(t, "", true), "");
+    // What was kept back for the next bytes: the start of an end mark is
+    // left out, a CR is a line end, half a character is dropped.
+    const struct {
+        std::string tail, text;
+    } tails[] = {{"\x1b[20", "p[ab]"}, {"\r", "p[ab\n]"}, {"\xe2\x95", "p[ab]"}, {"", "p[ab]"}};
+    for (const auto& t : tails) {
+        SCOPED_TRACE(t.tail);
+        InputDecoder e;
+        EXPECT_EQ(pasteEvents(e, pasteOn + "ab" + t.tail, false), "");
+        EXPECT_TRUE(e.waiting());
+        EXPECT_EQ(pasteEvents(e, "", true), t.text);
+        EXPECT_FALSE(e.waiting());
+        EXPECT_EQ(pasteEvents(e, "\x1bOR", false), "k3D00");
     }
-    InputDecoder t;
-    pasteEvents(t, pasteOn + "ab\r", false);
-    pasteEvents(t, "", true);
-    EXPECT_EQ(pasteEvents(t, "\n" + pasteOff, false), "p[\n]");   // the CR LF stays one line end
+    // A start mark alone gives nothing, and lets go all the same.
+    InputDecoder e;
+    EXPECT_EQ(pasteEvents(e, pasteOn, false), "");
+    EXPECT_TRUE(e.waiting());
+    EXPECT_EQ(pasteEvents(e, "", true), "");
+    EXPECT_FALSE(e.waiting());
+    EXPECT_EQ(pasteEvents(e, "\t", false), "k0F09");
 }
 
 TEST(InputDecoder, PastesAmongArbitraryBytesNeverStall) {
@@ -313,6 +324,157 @@ TEST(InputDecoder, PastesAmongArbitraryBytesNeverStall) {
         pasteEvents(d, "", true);
         EXPECT_EQ(pasteEvents(d, "", true), "") << "round " << round;
         ASSERT_FALSE(d.waiting()) << "round " << round;
+    }
+}
+
+namespace {
+
+using Clock = TimedInput::Clock;
+using std::chrono::milliseconds;
+
+std::string eventText(const TEvent& e) {
+    char part[48];
+    if (e.what == evCommand && e.message.command == cmPasteText)
+        return "p[" + *static_cast<const std::string*>(e.message.infoPtr) + "]";
+    if (e.what == evKeyDown)
+        std::snprintf(part, sizeof part, "k%04X/%04X ", e.keyDown.keyCode, e.keyDown.controlKeyState);
+    else
+        std::snprintf(part, sizeof part, "m%04X@%d,%d/%d ", e.what, e.mouse.where.x, e.mouse.where.y,
+                      e.mouse.buttons);
+    return part;
+}
+
+struct Read {
+    std::string bytes;
+    Clock::duration at;  // when it arrives, from the start
+};
+
+// A program reading a terminal as the driver does: it takes each read when
+// it arrives or when it is free again, is then busy for `busy` before it
+// looks at the events, and otherwise sleeps until the next read or the
+// decoder's deadline. The events as text; their times in `times`.
+std::string readByProgram(const std::vector<Read>& reads, Clock::duration busy,
+                          std::vector<Clock::duration>* times = nullptr) {
+    TimedInput in;
+    const Clock::time_point start{};
+    Clock::time_point program = start;
+    std::string got;
+    auto take = [&](Clock::time_point now) {
+        TEvent e{};
+        while (in.next(e, now)) {
+            got += eventText(e);
+            if (times)
+                times->push_back(now - start);
+        }
+    };
+    auto sleepUntil = [&](Clock::time_point arrival) {
+        for (int wakes = 0; in.deadline() <= arrival && wakes < 8; ++wakes) {
+            program = std::max(program, in.deadline());
+            take(program);
+        }
+    };
+    for (const Read& r : reads) {
+        sleepUntil(start + r.at);
+        program = std::max(program, start + r.at);
+        in.feed(r.bytes.data(), r.bytes.size());
+        program += busy;
+        take(program);
+    }
+    sleepUntil(Clock::time_point::max() - Clock::duration(1));
+    EXPECT_EQ(in.deadline(), Clock::time_point::max()) << "still waiting at the end";
+    return got;
+}
+
+// The same reads with the untimed decoder, each one read as it is (the wait
+// over) before the next comes.
+std::string readAsTyped(const std::vector<std::string>& reads) {
+    InputDecoder d;
+    std::string got;
+    for (const std::string& bytes : reads) {
+        d.feed(bytes.data(), bytes.size());
+        TEvent e{};
+        while (d.next(e, false))
+            got += eventText(e);
+        while (d.next(e, true))
+            got += eventText(e);
+    }
+    return got;
+}
+
+}  // namespace
+
+// Every key, mouse report and paste cut in two at every byte, alone in its
+// read or at the end of a longer one, with the program idle or busy when the
+// rest comes: the rest joins its first part whenever it comes within the
+// wait from the moment the program is free to read it, also when it was
+// there long before (a busy program, a burst of keys). Only a rest that is
+// later than the wait leaves the first part to be read as it is.
+TEST(TimedInput, SequencesSplitAtEveryByteJoinWithinTheWait) {
+    std::vector<std::string> sequences;
+    for (const auto* cases : {&keyCases, &mouseCases})
+        for (const Case& c : *cases)
+            if (c.bytes.size() > 1)
+                sequences.push_back(c.bytes);
+    sequences.push_back(pasteOn + "ab\r\ncd" + pasteOff);
+    sequences.push_back(pasteOn + pasteOff);
+
+    const Clock::duration key = TimedInput::keyWait, cut = TimedInput::cutWait, ms = milliseconds(1);
+    const Clock::duration busy = 5 * cut;
+    for (const std::string& bytes : sequences) {
+        for (const std::string lead : {"", "q"}) {
+            const std::string whole = readAsTyped({lead + bytes});
+            for (std::size_t at = 1; at < bytes.size(); ++at) {
+                const std::string first = lead + bytes.substr(0, at), rest = bytes.substr(at);
+                SCOPED_TRACE(::testing::PrintToString(first) + " | " + ::testing::PrintToString(rest));
+                const std::string typed = readAsTyped({first, rest});
+                struct Timing {
+                    const char* name;
+                    Clock::duration busy, gap;  // the rest comes `gap` after the program is free
+                    bool joins;
+                };
+                std::vector<Timing> timings = {
+                    {"within the key wait", {}, key - ms, true},
+                    {"within the key wait of a busy program", busy, key - ms, true},
+                    {"while the program is busy", busy, ms - busy, true},
+                    {"later than either wait", {}, cut + ms, false},
+                    {"later than either wait after a busy spell", busy, cut + ms, false},
+                };
+                if (!lead.empty())  // the end of a longer read waits longer
+                    timings.push_back({"within the longer wait", {}, cut - ms, true});
+                for (const Timing& t : timings) {
+                    SCOPED_TRACE(t.name);
+                    const std::vector<Read> reads = {{first, {}}, {rest, t.busy + t.gap}};
+                    EXPECT_EQ(readByProgram(reads, t.busy), t.joins ? whole : typed);
+                }
+            }
+        }
+    }
+}
+
+// Esc answers after the short wait when its read held it alone; an ESC at
+// the end of a longer read, and a paste without its end, wait longer; each
+// wait counts from the moment the program looks, not from the read.
+TEST(TimedInput, EscAnswersFastOnlyWhereNothingElseCameWithIt) {
+    const Clock::duration key = TimedInput::keyWait, cut = TimedInput::cutWait, busy = milliseconds(400);
+    const struct {
+        const char* name;
+        std::vector<Read> reads;
+        Clock::duration busy;
+        std::string events;
+        std::vector<Clock::duration> times;
+    } cases[] = {
+        {"Esc", {{"\x1b", {}}}, {}, "k011B/0000 ", {key}},
+        {"Alt-O", {{"\x1bO", {}}}, {}, "k1800/0008 ", {key}},
+        {"Esc after a key in the same read", {{"q\x1b", {}}}, {}, "k0071/0000 k011B/0000 ", {{}, cut}},
+        {"Esc read by a busy program", {{"q\x1b", {}}}, busy, "k0071/0000 k011B/0000 ", {busy, busy + cut}},
+        {"a paste without its end, then a key", {{pasteOn + "ab", {}}, {"\x1b[A", 2 * cut}}, {},
+         "p[ab]k4800/0000 ", {cut, 2 * cut}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Clock::duration> times;
+        EXPECT_EQ(readByProgram(c.reads, c.busy, &times), c.events);
+        EXPECT_EQ(times, c.times);
     }
 }
 

@@ -46,21 +46,26 @@ class Pane:
         self.server = vintortest.Tmux("vintor-term-")
         self.dir = vintortest.scratch_directory("vintor-term-")
         self.log = os.path.join(self.dir, "events.log")
+        self.output = os.path.join(self.dir, "output")
         d = self.dir
         self.env = dict(os.environ, LANG="C.UTF-8")
+        # Everything the pane's programs write, from the start: the modes that
+        # tmux does not show (the Alt prefix) are read from it.
+        keep_output = (";", "pipe-pane", "-O", "-t", "probe", f"cat > {self.output}")
         if shell:
             # An interactive shell with job control, as a user has it; the
             # probe is typed at its prompt, with --no-clock for a still screen.
             self.env["PS1"] = "$ "
             self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height),
-                      "bash --norc --noprofile -i")
+                      "bash --norc --noprofile -i", *keep_output)
             time.sleep(0.3)
             self.tmux("send-keys", "-t", "probe", "-l", probe_command(probe, term, self.log, "--no-clock"))
             self.tmux("send-keys", "-t", "probe", "Enter")
         else:
             command = (f"ulimit -c 0; stty -a > {d}/before; {probe_command(probe, term, self.log)}; "
                        f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
-            self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command)
+            self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command,
+                      *keep_output)
         self.pid = None
         ready = self.wait_line(lambda l: l.startswith("ready"))
         if ready:
@@ -103,6 +108,20 @@ class Pane:
         self.tmux("set-buffer", "-b", "paste", "--", text)
         self.tmux("paste-buffer", "-p", "-d", "-b", "paste", "-t", "probe")
 
+    def alt_modes(self):
+        """The last setting of xterm's 1036 and 1039 (Alt sends ESC) the pane
+        was sent: "1 1" on, "0 0" off, "- -" never set."""
+        try:
+            with open(self.output, "rb") as f:
+                written = f.read()
+        except FileNotFoundError:
+            written = b""
+        states = []
+        for mode in (b"1036", b"1039"):
+            on, off = written.rfind(b"\x1b[?" + mode + b"h"), written.rfind(b"\x1b[?" + mode + b"l")
+            states.append("-" if on < 0 and off < 0 else "1" if on > off else "0")
+        return " ".join(states)
+
     def display(self, fmt):
         return self.tmux("display", "-p", "-t", "probe", fmt).strip()
 
@@ -140,6 +159,9 @@ KEYS = [
     (["-l", "a"], key(0x61)), (["-l", "Z"], key(0x5A)), (["-l", "~"], key(0x7E)), (["Space"], key(0x20)),
     (["-l", "é"], key(0x82)), (["-l", "ä"], key(0x84)), (["-l", "ß"], key(0xE1)),
     (["-l", "Ä"], key(0x8E)), (["-l", "ñ"], key(0xA4)), (["-l", "ÿ"], key(0x98)),
+    # The probe is the pane's command under sh, a process group without job
+    # control: the suspend character is a key as any other.
+    (["C-z"], key(0x001A, CTRL)),
     (["C-Left"], key(0x7300, CTRL)), (["C-PPage"], key(0x8400, CTRL)), (["F11"], key(0x8500)),
     (["S-F12"], key(0x8800, SHIFT)), (["M-F10"], key(0x7100, ALT)),
 ]
@@ -210,6 +232,7 @@ def restored(pane, name):
     modes = pane.display("#{alternate_on} #{mouse_standard_flag} #{mouse_button_flag} "
                          "#{mouse_sgr_flag} #{cursor_flag}")
     check(modes == "0 0 0 0 1", f"{name}: terminal modes after the end are {modes!r}")
+    check(wait_for(lambda: pane.alt_modes() == "0 0"), f"{name}: the Alt prefix modes are {pane.alt_modes()!r}")
     before, after = pane.file("before"), pane.file("after")
     check(after is not None and before.splitlines()[1:] == after.splitlines()[1:],
           f"{name}: terminal settings differ afterwards:\n{before}\n{after}")
@@ -232,6 +255,7 @@ def keys_test(probe, term):
         modes = pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} "
                              "#{cursor_x},#{cursor_y} #{cursor_flag}")
         check(modes == "1 1 1 2,24 1", f"modes while running are {modes!r}")
+        check(wait_for(lambda: pane.alt_modes() == "1 1"), f"Alt prefix modes while running are {pane.alt_modes()!r}")
 
         for keys, want in KEYS:
             got = pane.next_event(*keys)
@@ -285,8 +309,11 @@ EXITS = [
     ("restore hook then _exit", ["C-t"], None, 9, None),
     ("suspend and resume, then return", ["C-r"], None, 0, "probe suspended"),
     *[(f"signal {s.name}", None, s, 128 + s.value, None)
-      for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGSEGV,
-                signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT)],
+      for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
+                signal.SIGALRM, signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT)],
+    # A write past the file-size limit or into a closed pipe fails instead.
+    *[(f"signal {s.name}, then a key", ["F5"], s, 0, "probe done")
+      for s in (signal.SIGXFSZ, signal.SIGPIPE)],
 ]
 
 
@@ -304,7 +331,11 @@ def exits_test(probe, term):
                 keys = ["C-q"]
             if sig is not None:
                 os.kill(pane.pid, sig)
-            else:
+            if keys == ["F5"]:
+                got = pane.next_event("F5")
+                check(got == key(0x3F00), f"{name}: the probe does not go on: {got!r}")
+                keys = ["C-q"]
+            if keys is not None:
                 pane.tmux("send-keys", "-t", "probe", *keys)
             status = pane.file("status")
             check(status is not None and status.strip() == str(want_status),
@@ -357,10 +388,12 @@ def suspend_test(probe, term):
             check(wait_for(lambda: process_state(pane.pid) == "T"), f"{how}: the probe did not stop")
             check(wait_for(lambda: given_back() == GIVEN_BACK),
                   f"{how}: modes while stopped are {given_back()!r}, want {GIVEN_BACK!r}")
+            check(wait_for(lambda: pane.alt_modes() == "0 0"), f"{how}: Alt prefix modes are {pane.alt_modes()!r}")
 
         def continued(how):
             check(wait_for(lambda: process_state(pane.pid) not in (None, "T")), f"{how}: the probe did not go on")
             check(wait_for(lambda: taken() == TAKEN), f"{how}: modes after continuing are {taken()!r}")
+            check(wait_for(lambda: pane.alt_modes() == "1 1"), f"{how}: Alt prefix modes are {pane.alt_modes()!r}")
             check(wait_for(lambda: pane.capture() == screen),
                   f"{how}: the screen after continuing:\n{pane.capture()}\nwant:\n{screen}")
 
@@ -372,6 +405,17 @@ def suspend_test(probe, term):
         pane.tmux("send-keys", "-t", "probe", "-l", "fg")
         pane.tmux("send-keys", "-t", "probe", "Enter")
         continued("SIGTSTP, fg")
+
+        # The terminal's suspend character, typed: the same stop, and the
+        # key itself is no event.
+        count = len(pane.lines())
+        pane.tmux("send-keys", "-t", "probe", "C-z")
+        stopped("Ctrl-Z")
+        check(wait_for(lambda: pane.capture().count("Stopped") == 2), "Ctrl-Z: the shell did not report the stop")
+        pane.tmux("send-keys", "-t", "probe", "-l", "fg")
+        pane.tmux("send-keys", "-t", "probe", "Enter")
+        continued("Ctrl-Z, fg")
+        check(pane.lines()[count:] == [], f"Ctrl-Z: events {pane.lines()[count:]!r}")
 
         # Put in the background: it stops as soon as it wants the terminal
         # (SIGTTOU), without taking it; fg brings it back.
