@@ -35,9 +35,18 @@ ConsoleApplication::ConsoleApplication(const ArgumentList& arguments)
         programFileName = program.substr(cut + 1);
     }
 
+    // The data directory is the program's directory as the file system
+    // names it. The entry keeps the real names of the process's arguments
+    // beside argumentList, whose characters are those shown; a list made in
+    // the program holds real names already.
+    const bool processArguments = arguments == argumentList && argumentFileNames.size() == arguments.size();
+    const std::string& programPath = processArguments ? argumentFileNames.front() : program;
+    const std::string::size_type pathCut = programPath.find_last_of("/\\");
+    const std::string dataDirectory = pathCut == std::string::npos ? std::string() : programPath.substr(0, pathCut);
+
     xbaseContext = new xb::xbXBase;
-    dataPath = programDirectory;
-    xbaseContext->SetDataDirectory(xb::xbString(programDirectory));
+    dataPath = dataDirectory;
+    xbaseContext->SetDataDirectory(xb::xbString(dataDirectory));
 }
 
 ConsoleApplication::~ConsoleApplication() {

@@ -11,6 +11,7 @@
 #include <libintl.h>
 
 #include <windows.h>
+#include <win32/file_names.h>
 
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
@@ -27,11 +28,13 @@ void buildArgumentList() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments) return;
+    argumentFileNames.clear();
     for (int i = 0; i < count; ++i) {
         std::string argument;
         // No code-page conversion: each UTF-16 unit keeps its low byte.
         for (const WCHAR* unit = arguments[i]; *unit; ++unit) argument += static_cast<char>(*unit & 0xFF);
         argumentList.push_back(std::move(argument));
+        argumentFileNames.push_back(win32::fileSystemName(std::u16string_view(arguments[i])));
     }
     LocalFree(arguments);
 }
@@ -56,12 +59,14 @@ int runEntry() {
     bindMessageDomain();
     if (argumentList.size() <= 1) return runLauncherRoad();
 
-    CommandLineOptions options = readOptions(argumentList);   // the output name is not used further
+    // The output name is not used further.
+    CommandLineOptions options = readOptions(argumentList, argumentFileNames);
     if (options.inputNames.empty()) return 1;
 
+    // Opened under its real name; the box shows the characters of the list.
     const std::string& inputName = options.inputNames.front();
     std::ifstream input;
-    if (!openInput(input, inputName))
+    if (!openInput(input, options.inputFileNames.front()))
         throw VN_Exception_CommandLine(getAnsiMessage(msgInputNotOpened) + inputName, 1, 1);
     InputFileType type = classifyInputFile(inputName);
     runConsoleApplication(argumentList, type);

@@ -3,6 +3,7 @@
 namespace vintor {
 
 ArgumentList argumentList;
+ArgumentList argumentFileNames;
 std::uint8_t uiLanguage = 1;
 std::uint8_t helpLanguage = 0;
 

@@ -15,10 +15,12 @@ namespace {
 
 } // namespace
 
-CommandLineOptions readOptions(const ArgumentList& arguments) {
+CommandLineOptions readOptions(const ArgumentList& arguments, const ArgumentList& fileNames) {
     CommandLineOptions options;
     for (std::size_t n = 1; n < arguments.size(); ++n) {
         const std::string& element = arguments[n];
+        // The option letters are ASCII, the same two bytes in both forms.
+        const std::string& fileName = n < fileNames.size() ? fileNames[n] : element;
         // An empty element and "-" alone name no option at all: reported as
         // a bad option rather than ending the program silently with success.
         if (element.size() < 2 || element[0] != '-') optionError(msgBadOption);
@@ -35,10 +37,12 @@ CommandLineOptions readOptions(const ArgumentList& arguments) {
         case 'o':
             if (options.outputSeen) optionError(msgOutputTwice);
             options.outputName += element.substr(2);
+            options.outputFileName += fileName.substr(2);
             options.outputSeen = true;
             break;
         case 'i':
             options.inputNames.push_back(element.substr(2));
+            options.inputFileNames.push_back(fileName.substr(2));
             break;
         default:
             optionError(msgBadOption);

@@ -12,6 +12,9 @@ struct CommandLineOptions {
     std::string outputName;
     bool outputSeen = false;
     std::vector<std::string> inputNames;
+    // The same names as the file system names them.
+    std::string outputFileName;
+    std::vector<std::string> inputFileNames;
 };
 
 // Reads elements 1, 2, ... of `arguments` in order; `-l` sets uiLanguage at
@@ -19,7 +22,9 @@ struct CommandLineOptions {
 // first error, and a missing output name after all were read, throws
 // VN_Exception_CommandLine with the catalog text, in the code page 1252 of
 // the "Exception" box that shows it.
-CommandLineOptions readOptions(const ArgumentList& arguments);
+// `fileNames` holds the same arguments as the file system names them
+// (argumentFileNames); the names are taken from both.
+CommandLineOptions readOptions(const ArgumentList& arguments, const ArgumentList& fileNames);
 
 // The type of an input file by the text after its last "." (the whole name
 // without one), compared case-sensitively; any other is an option error.

@@ -213,7 +213,11 @@ void readTableFields(const std::string& text) {
     }
 
     currentTable->Close();
-    openTableStructureDialog(fileName, -1);
+    // The name input holds 63 characters. A name too long for it with its
+    // suffix goes in without: cut, the suffix would become part of another
+    // table's name, and the create would write that table beside this one.
+    const bool fits = fileName.size() < ConsoleApplication::VN_dBaseNewFile::textSize;
+    openTableStructureDialog(fits ? fileName : text, -1);
 }
 
 } // namespace vintor

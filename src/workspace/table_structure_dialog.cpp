@@ -228,6 +228,10 @@ void ConsoleApplication::VN_dBaseNewFile::addField() {
         if (xb::SameStoredFieldName(existing, name))
             throw VN_Exception_DataBaseWarning(getMessage(msgFieldExists), 1, 1);
     }
+    // A name that dBASE IV cannot hold as it is (a letter first, then
+    // letters, digits and '_') is asked for again, as an empty one is.
+    if (!xb::StorableFieldName(name))
+        return information(msgFieldNameEmpty);
     // A typing error is a warning: the desktop and its open editors go on.
     if (!knownTypeWord(type))
         throw VN_Exception_DataBaseWarning(getMessage(msgFieldTypeUnknown), 1, 1);

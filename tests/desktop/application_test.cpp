@@ -45,6 +45,18 @@ TEST_F(ApplicationTest, ProgramPathSplitsAtTheLastSeparator) {
         EXPECT_EQ(xbaseContext, nullptr);
         EXPECT_EQ(newProjectData, nullptr);
     }
+
+    // The process's own argument list shows each UTF-16 unit's low byte; the
+    // data directory is the directory's real name, which the entry kept.
+    argumentList = {"/opt/T\xFCr/vintor64", "-oout"};
+    argumentFileNames = {"/opt/T\xC3\xBCr/vintor64", "-oout"};
+    start(argumentList);
+    EXPECT_EQ(app->programDirectory, "/opt/T\xFCr");
+    EXPECT_EQ(dataPath, "/opt/T\xC3\xBCr");
+    EXPECT_EQ(std::string(xbaseContext->GetDataDirectory().Str()), "/opt/T\xC3\xBCr");
+    stop();
+    argumentList.clear();
+    argumentFileNames.clear();
 }
 
 TEST_F(ApplicationTest, ClockShowsTheTimeAndRedrawsOnlyOnChange) {

@@ -49,7 +49,7 @@ protected:
     win32::MessageBoxBackend previous = nullptr;
 
     void SetUp() override {
-        for (const char* name : {"table.EXE", "noextension", "prog.exe"}) std::ofstream(folder / name) << "x";
+        for (const char* name : {"table.EXE", "noextension", "prog.exe", "\xC3\xA4.EXE"}) std::ofstream(folder / name) << "x";
         fs::create_directories(folder / "dir.exe");
         previous = win32::setMessageBoxBackend(recordBox);
     }
@@ -115,6 +115,10 @@ TEST_F(Entry, InputFileOpenedAndClassified) {
         {u"vintor64 -oout -i" + path("table.EXE"), message(1, msgUnknownFileType), 1},   // case-sensitive
         {u"vintor64 -oout -i" + path("noextension"), message(1, msgUnknownFileType), 1},
         {u"vintor64 -oout", "", 1},                                                     // no input: nothing shown
+        // ä.EXE, opened under its UTF-8 name, then refused for its type.
+        {u"vintor64 -oout -i" + path("") + u"\u00E4.EXE", message(1, msgUnknownFileType), 1},
+        {u"vintor64 -oout -i" + path("") + u"\u00F6.exe",
+         message(1, msgInputNotOpened) + (folder / "").string() + "\xF6.exe", 1},   // shown in the box's code page
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.line), c.status) << std::string(c.line.begin(), c.line.end());
@@ -142,6 +146,8 @@ TEST_F(Entry, ArgumentListKeepsTheLowByteOfEachUnit) {
     ASSERT_EQ(argumentList.size(), 3u);
     EXPECT_EQ(argumentList[1], "-x\xE4\x41");
     EXPECT_EQ(argumentList[2], "-oout");
+    // Beside it, the names the file system knows.
+    EXPECT_EQ(argumentFileNames, (ArgumentList{"vintor64", "-x\xC3\xA4\xC5\x81", "-oout"}));
 }
 
 } // namespace

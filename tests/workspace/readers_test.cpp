@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "fixture.h"
 #include "workspace/table_files.h"
@@ -70,6 +71,83 @@ TEST_F(ReadersTest, ReadTheFieldsThatTheDialogDefined) {
         EXPECT_EQ(status, 0) << out;
         EXPECT_EQ(out, c[1].first.empty() ? c[1].second : c[1].first + "\n" + c[1].second) << c[0].first;
     }
+}
+
+// The files of the edge cases: twin tables after one was re-created, the
+// limits of dBASE IV, a name read back without its suffix and re-created,
+// and a memo file whose header holds the name cut at a whole character.
+TEST_F(ReadersTest, ReadTheTablesAtTheEdges) {
+    if (!std::filesystem::exists(python) || readBack("check", "-").second != 0)
+        GTEST_SKIP() << "python3-dbfread or python3-dbf not installed";
+
+    const auto answerYes = [this] { screen.then([this] { screen.command(cmYes); }); };
+    // x.dbf with its memo and index files, then x.DBF beside it, re-created.
+    writeTable(*structureFor(screen, {{"NOTIZ", "memo", "10", "0"}}, "x.dbf"));
+    std::ofstream(path("x.mdx")) << "index";
+    std::filesystem::rename(path("x.dbf"), path("hidden.dbf"));
+    writeTable(*structureFor(screen, {{"A", "char", "1", "0"}}, "x"));
+    std::filesystem::rename(path("hidden.dbf"), path("x.dbf"));
+    auto* again = structureFor(screen, {{"NAME", "char", "20", "0"}}, "x");
+    answerYes();
+    writeTable(*again);
+    screen.pump();
+
+    Fields many, wide;
+    std::string manyLines, manyLower;
+    for (int i = 1; i <= 255; ++i) {
+        const std::string name = "F" + std::to_string(i);
+        many.push_back({name, "char", "1", "0"});
+        manyLines += name + " C 1 0\n";
+        manyLower += "f" + std::to_string(i) + " C 1 0\n";
+    }
+    writeTable(*structureFor(screen, many, "breit"));
+    for (int i = 1; i <= 15; ++i)
+        wide.push_back({"W" + std::to_string(i), "char", "254", "0"});
+    wide.push_back({"REST", "char", "189", "0"});   // 4,000 bytes a record
+    writeTable(*structureFor(screen, wide, "lang"));
+
+    const std::string longName = std::string(59, 'n') + "T";
+    writeTable(*structureFor(screen, {{"NAME", "char", "20", "0"}}, longName));
+    readTableFields(longName);
+    answerYes();
+    writeTable(*frontWindow<ConsoleApplication::VN_dBaseNewFile>());
+    screen.pump();
+
+    writeTable(*structureFor(screen, {{"NOTIZ", "memo", "10", "0"}}, "Tabelle\x84"));   // Tabelleä
+
+    // dbfread finds a file without regard to letter case, so each twin is
+    // read on its own, from a copy.
+    std::filesystem::create_directories(path("lower"));
+    std::filesystem::create_directories(path("upper"));
+    for (const char* name : {"x.dbf", "x.dbt"})
+        std::filesystem::copy_file(path(name), path("lower/" + std::string(name)));
+    std::filesystem::copy_file(path("x.DBF"), path("upper/x.DBF"));
+    EXPECT_FALSE(std::filesystem::exists(path("x.DBT")));
+
+    std::string wideLines;
+    for (int i = 1; i <= 15; ++i)
+        wideLines += "W" + std::to_string(i) + " C 254 0\n";
+    wideLines += "REST C 189 0\n";
+    const std::pair<std::string, std::string> cases[][2] = {
+        {{"dbfread", path("upper/x.DBF")}, {"0x3 - ", "NAME C 20 0\n"}},
+        {{"dbf", path("upper/x.DBF")}, {"", "name C 20 0\n"}},
+        {{"dbfread", path("lower/x.dbf")}, {"0x8b x.dbt ", "NOTIZ M 10 0\n"}},
+        {{"dbfread", path("breit.DBF")}, {"0x3 - ", manyLines}},
+        {{"dbf", path("breit.DBF")}, {"", manyLower}},
+        {{"dbfread", path("lang.DBF")}, {"0x3 - ", wideLines}},
+        {{"dbfread", path(longName + ".DBF")}, {"0x3 - ", "NAME C 20 0\n"}},
+        {{"dbf", path(longName + ".DBF")}, {"", "name C 20 0\n"}},
+        {{"dbfread", path("Tabelle\xC3\xA4.DBF")}, {"0x8b Tabelle\xC3\xA4.DBT ", "NOTIZ M 10 0\n"}},
+    };
+    for (const auto& c : cases) {
+        const auto [out, status] = readBack(c[0].first, c[0].second);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(out, c[1].first.empty() ? c[1].second : c[1].first + "\n" + c[1].second) << c[0].second;
+    }
+    EXPECT_EQ(readFile(path("x.mdx")), "index");
+    const std::string memo = readFile(path("Tabelle\xC3\xA4.DBT"));
+    ASSERT_GE(memo.size(), 16u);
+    EXPECT_EQ(memo.substr(8, 8), "Tabelle ");
 }
 
 } // namespace

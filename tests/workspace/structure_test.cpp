@@ -96,6 +96,13 @@ TEST_F(StructureTest, AddChecksItsInputsInOrderAndKeepsTheSchemaOnFailure) {
         {"X", "char", "1", "", messageText(71)},
         {"NAME", "char", "1", "0", "warning " + messageText(66)},
         {" NAME  ", "date", "8", "0", "warning " + messageText(66)},
+        // Names dBASE IV cannot hold are asked for again.
+        {"a b", "char", "1", "0", messageText(68)},
+        {"1st", "char", "1", "0", messageText(68)},
+        {"x-y.z", "char", "1", "0", messageText(68)},
+        {"_x", "char", "1", "0", messageText(68)},
+        {"\x8E", "char", "1", "0", messageText(68)},   // a letter beyond ASCII
+        {"a b", "integer", "1", "0", messageText(68)},
         {"X", "integer", "1", "0", "warning " + messageText(72)},
         {"X", "text", "1", "0", "warning " + messageText(72)},
     };
@@ -110,6 +117,13 @@ TEST_F(StructureTest, AddChecksItsInputsInOrderAndKeepsTheSchemaOnFailure) {
     EXPECT_EQ(outcome(d, &Structure::addField), "");
     EXPECT_EQ(shown(d), (std::vector<std::vector<std::string>>{{"NAME", "Char", "20", "0"},
                                                                {"wert", "NUMERIC", "abc", "x"}}));
+
+    // Only the ten characters the file stores must be a dBASE IV name.
+    fill(d, "Z_9", "char", "1", "0");
+    EXPECT_EQ(outcome(d, &Structure::addField), "");
+    fill(d, "ABCDEFGHIJ-K", "char", "1", "0");
+    EXPECT_EQ(outcome(d, &Structure::addField), "");
+    EXPECT_EQ(schema().size(), 4u);
 
     // A schema with an empty name is refused as a whole.
     schemaFieldNames[0].clear();
@@ -136,7 +150,7 @@ TEST_F(StructureTest, AddComparesNamesAsTheTableFileStoresThem) {
         {"VERYLONGFIELDNAME123", "VERYLONGFI", true},
         {"NAME1", "NAME2", false},
         {"KUNDENNUM", "KUNDENNUMM", false},    // nine characters against ten
-        {"\x84", "\x8E", false},               // letters beyond ASCII keep their case, as the readers do
+        {"NAME_1", "name_1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.existing) + " / " + c.added);

@@ -1,7 +1,13 @@
 // Table files: creating tables from the schema columns, reading them back,
 // the questions on the way and the panel refresh.
+#include <grp.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include <tui/tv.h>
 #include <xbase/xbase.h>
@@ -21,6 +27,21 @@ using Structure = ConsoleApplication::VN_dBaseNewFile;
 const Fields kundenFields = {{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "2"}, {"GEBURT", "date", "8", "0"}};
 
 namespace {
+
+// `count` char fields F1, F2, ... of the length `length`.
+Fields manyFields(int count, const std::string& length) {
+    Fields fields;
+    for (int i = 1; i <= count; ++i)
+        fields.push_back({"F" + std::to_string(i), "char", length, "0"});
+    return fields;
+}
+
+// Char fields whose record, with its deletion flag, has `bytes` bytes.
+Fields wideFields(int bytes) {
+    Fields fields = manyFields((bytes - 1) / 254, "254");
+    fields.push_back({"REST", "char", std::to_string((bytes - 1) % 254), "0"});
+    return fields;
+}
 
 class TableFilesTest : public WorkspaceTest {
 protected:
@@ -151,6 +172,13 @@ TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
         // back can bring them: the library refuses them.
         {{{"g", "char", "1", "0"}, {"G", "char", "1", "0"}}, "zahl", 83},
         {{{"VERYLONGFIELDNAME123", "char", "1", "0"}, {"VERYLONGFIELDNAME456", "char", "1", "0"}}, "zahl", 83},
+        // Names and sizes dBASE IV cannot hold, as such a table read back
+        // brings them: 256 fields, a record of 4,001 bytes.
+        {{{"a b", "char", "1", "0"}}, "zahl", 83},
+        {{{"1st", "char", "1", "0"}}, "zahl", 83},
+        {{{"x-y.z", "char", "1", "0"}}, "zahl", 83},
+        {manyFields(256, "1"), "zahl", 83},
+        {wideFields(4001), "zahl", 83},
     };
     for (const Case& c : cases) {
         d = structureFor(screen, c.fields, c.name);
@@ -167,6 +195,16 @@ TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
     // The refused create came after the old table object went.
     ASSERT_NE(currentTable, nullptr);
     EXPECT_FALSE(currentTable->IsOpen());
+}
+
+TEST_F(TableFilesTest, TablesAtDbaseIvsLimitsAreWritten) {
+    create(structureFor(screen, manyFields(255, "1"), "breit"));
+    EXPECT_EQ(readFile(path("breit.DBF")).size(), 33u + 32u * 255u + 1u);   // and the end-of-file byte
+    create(structureFor(screen, wideFields(4000), "lang"));
+    const std::string header = readFile(path("lang.DBF"));
+    ASSERT_GE(header.size(), 12u);
+    EXPECT_EQ(static_cast<unsigned char>(header[10]) | (static_cast<unsigned char>(header[11]) << 8), 4000);
+    EXPECT_EQ(header.back(), '\x1a');
 }
 
 TEST_F(TableFilesTest, ModifyModeRecreatesTheTableWithItsDecimals) {
@@ -296,6 +334,103 @@ TEST_F(TableFilesTest, OfTwoSpellingsOnDiskTheChecksAndTheCreateTakeTheSameFile)
     EXPECT_FALSE(std::filesystem::exists(path("twin.DBF")));
     readTableFields("twin");
     EXPECT_EQ(schema().size(), 3u);
+}
+
+// Twin tables with their own memo and index files: replacing x.DBF (the
+// file the table name x stands for) touches nothing of x.dbf.
+TEST_F(TableFilesTest, ReCreatingATableRemovesOnlyItsOwnMemoAndIndexFiles) {
+    create(structureFor(screen, {{"NOTIZ", "memo", "10", "0"}}, "x.dbf"));
+    std::ofstream(path("x.mdx")) << "index";
+    std::ofstream(path("x.inf")) << "info";
+    std::filesystem::rename(path("x.dbf"), path("y.dbf"));   // x.DBF, a table without memo, beside it
+    create(structureFor(screen, kundenFields, "x"));
+    std::filesystem::rename(path("y.dbf"), path("x.dbf"));
+    std::map<std::string, std::string> twin;
+    for (const char* name : {"x.dbf", "x.dbt", "x.mdx", "x.inf"})
+        twin[name] = readFile(path(name));
+
+    for (const Fields& fields : {kundenFields, Fields{{"NOTIZ", "memo", "10", "0"}}}) {
+        EXPECT_EQ(create(structureFor(screen, fields, "x"), {cmYes}), std::vector<std::string>{messageText(89)});
+        for (const auto& [name, bytes] : twin)
+            EXPECT_EQ(readFile(path(name)), bytes) << name;
+        readTableFields("x");
+        EXPECT_EQ(schema(), fields);
+    }
+    EXPECT_TRUE(std::filesystem::exists(path("x.DBT")));
+    xb::xbDbf4 table(xbaseContext);
+    EXPECT_EQ(table.Open(xb::xbString(path("x.dbf")), xb::xbString("twin")), 0) << "x.dbf still opens, with x.dbt";
+}
+
+// A memo file whose table is gone belongs to no table the create replaces
+// (question 89 never asked about it): kept, and the create refused.
+TEST_F(TableFilesTest, AMemoFileWithoutItsTableIsKept) {
+    std::ofstream(path("T.DBT")) << "orphan";
+    Structure* d = structureFor(screen, {{"NOTIZ", "memo", "10", "0"}}, "T");
+    try {
+        writeTable(*d);
+        ADD_FAILURE() << "no warning";
+    } catch (const VN_Exception_DataBaseWarning& e) {
+        EXPECT_EQ(e.message, messageText(83));
+    }
+    EXPECT_EQ(readFile(path("T.DBT")), "orphan");
+    EXPECT_FALSE(std::filesystem::exists(path("T.DBF")));
+    // Without a memo field there is no conflict, and the orphan stays.
+    EXPECT_TRUE(create(structureFor(screen, kundenFields, "T")).empty());
+    EXPECT_EQ(readFile(path("T.DBT")), "orphan");
+}
+
+// A name of 60 to 63 characters does not fit into the name input with its
+// suffix: it is read back without, and re-created as itself after question 89.
+TEST_F(TableFilesTest, ALongTableNameIsReadBackSoThatItIsRecreatedAsItself) {
+    for (std::size_t length : {59u, 60u, 63u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 1, 'n') + "T";
+        create(structureFor(screen, kundenFields, name));
+        readTableFields(name);
+        auto* modify = frontWindow<Structure>();
+        ASSERT_NE(modify, nullptr);
+        EXPECT_EQ(inputText(modify->fileNameInput), length + 4 <= 63 ? name + ".dbf" : name);
+        EXPECT_EQ(create(modify, {cmYes}), std::vector<std::string>{messageText(89)});
+        int tables = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+            tables += entry.path().filename().string().rfind(name, 0) == 0;
+        EXPECT_EQ(tables, 1);
+        std::filesystem::remove(path(name + ".DBF"));
+    }
+}
+
+// A table this user may not write, in a directory it may: Yes to question 89,
+// then message 83, and the old table and memo file as they were. Run as
+// another user when run as root, whose privileges pass over permissions.
+TEST_F(TableFilesTest, AReCreateThatCannotWriteTheTableLeavesTheOldOneWhole) {
+    create(structureFor(screen, kundenFields, "x"));
+    create(structureFor(screen, {{"NOTIZ", "memo", "10", "0"}, {"NAME", "char", "5", "0"}}, "x"), {cmYes});
+    std::filesystem::permissions(scratch.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(path("x.DBT"), std::filesystem::perms::all);
+    std::filesystem::permissions(path("x.DBF"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    const std::set<std::string> entries = scratch.entries();
+    const std::string table = readFile(path("x.DBF")), memo = readFile(path("x.DBT"));
+
+    for (const Fields& fields : {kundenFields, Fields{{"NOTIZ", "memo", "10", "0"}}}) {
+        const auto recreate = [&] {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                std::_Exit(2);
+            Structure* d = structureFor(screen, fields, "x");
+            std::string outcome = "none";
+            try {
+                create(d, {cmYes});
+            } catch (const VN_Exception_DataBaseWarning& e) {
+                outcome = e.message == messageText(83) ? "83" : e.message;
+            }
+            std::fprintf(stderr, "%s", outcome.c_str());
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(recreate(), ::testing::ExitedWithCode(0), "^83$");
+        EXPECT_EQ(scratch.entries(), entries);
+        EXPECT_EQ(readFile(path("x.DBF")), table);
+        EXPECT_EQ(readFile(path("x.DBT")), memo);
+    }
 }
 
 } // namespace

@@ -41,4 +41,22 @@ std::string screenName(std::string_view fileSystemName) {
   return out;
 }
 
+std::string fileSystemName(std::u16string_view commandLineName) {
+  std::string out;
+  out.reserve(commandLineName.size());
+  for (std::size_t i = 0; i < commandLineName.size(); ++i) {
+    const char32_t unit = commandLineName[i];
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < commandLineName.size() && commandLineName[i + 1] >= 0xDC00 &&
+        commandLineName[i + 1] < 0xE000) {
+      appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (commandLineName[i + 1] - 0xDC00));
+      ++i;
+    } else if (unit >= 0xD800 && unit < 0xE000) {
+      out += fileNameStandIn;
+    } else {
+      appendUtf8(out, unit);
+    }
+  }
+  return out;
+}
+
 } // namespace win32

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <vector>
 
 namespace win32 {
 namespace {
@@ -62,6 +63,23 @@ std::optional<std::string> findEntry(const std::string& directory, std::string_v
   return findEntry(directory, component, [&](std::string_view candidate) {
     return candidate == component ? 0 : candidate == preferred ? 1 : 2;
   });
+}
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The letters whose case differs between two names equal ignoring ASCII case.
+int caseDistance(std::string_view a, std::string_view b) {
+  int distance = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) distance += isUpper(a[i]) != isUpper(b[i]);
+  return distance;
+}
+
+// resolveTablePath's order of the spellings of one table, without the
+// spelling a caller holds: the suffix as the library writes it, as the
+// program's checks ask for it, then any other.
+int tableSpellingRank(std::string_view name) {
+  const std::string_view suffix = name.substr(name.size() - 4);
+  return suffix == ".DBF" ? 0 : suffix == ".dbf" ? 1 : 2;
 }
 
 std::string toSlashes(std::string_view path) {
@@ -133,6 +151,50 @@ std::string resolveTablePath(std::string_view path) {
     return candidate == written ? 0 : candidate == name ? 1 : candidate == checked ? 2 : 3;
   });
   return directory + (entry ? *entry : std::string(name));
+}
+
+std::string findTableCompanion(std::string_view tablePath, std::string_view extension) {
+  const std::string given = toSlashes(tablePath);
+  const std::size_t slash = given.rfind('/');
+  const std::string name = given.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (!hasTableSuffix(name) || extension.size() != 3) return "";
+  const std::string directory = resolvePath(given.substr(0, given.size() - name.size()));
+  const std::string companion = name.substr(0, name.size() - 3) + std::string(extension);
+
+  // The table itself counts even before it is written: a create asks what
+  // would be its own.
+  std::vector<std::string> tables{name};
+  std::vector<std::string> candidates;
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return "";
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName(entry->d_name);
+    if (entryName != name && equalIgnoringAsciiCase(entryName, name)) tables.emplace_back(entryName);
+    if (equalIgnoringAsciiCase(entryName, companion)) candidates.emplace_back(entryName);
+  }
+  ::closedir(dir);
+
+  const auto nearestTable = [&](const std::string& candidate) {
+    const std::string* best = nullptr;
+    for (const std::string& table : tables) {
+      if (!best) {
+        best = &table;
+        continue;
+      }
+      const int d = caseDistance(candidate, table), bestD = caseDistance(candidate, *best);
+      const int r = tableSpellingRank(table), bestR = tableSpellingRank(*best);
+      if (d < bestD || (d == bestD && (r < bestR || (r == bestR && table < *best)))) best = &table;
+    }
+    return *best;
+  };
+  std::optional<std::string> found;
+  for (const std::string& candidate : candidates) {
+    if (nearestTable(candidate) != name) continue;
+    if (!found || caseDistance(candidate, name) < caseDistance(*found, name) ||
+        (caseDistance(candidate, name) == caseDistance(*found, name) && candidate < *found))
+      found = candidate;
+  }
+  return found ? directory + *found : std::string();
 }
 
 } // namespace win32

@@ -11,6 +11,8 @@ namespace xb::detail {
 constexpr std::size_t kFileHeaderSize = 32;
 constexpr std::size_t kDescriptorSize = 32;
 constexpr unsigned char kHeaderTerminator = 0x0D;
+// After the last record, and after the header of a table without records.
+constexpr unsigned char kEndOfFile = 0x1A;
 constexpr unsigned char kLanguageDriver = 0x1B;  // cp437, English OEM (U.S.)
 
 struct FieldDescriptor {

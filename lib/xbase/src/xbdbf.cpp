@@ -78,7 +78,9 @@ xbInt16 xbDbf::Open(const xbString& sTableName, const xbString& sAlias) {
   }
 
   if (detail::hasMemoField(descriptors)) {
-    const std::string memoPath = win32::resolvePath(detail::memoFileName(path));
+    // The memo file that belongs to this table, not a twin's under another case.
+    std::string memoPath = win32::findTableCompanion(path, "DBT");
+    if (memoPath.empty()) memoPath = win32::resolvePath(detail::memoFileName(path));
     memoFile_ = std::fopen(memoPath.c_str(), "r+b");
     if (!memoFile_) {
       Reset();

@@ -7,6 +7,7 @@
 
 #include "dbfheader.h"
 #include "memofile.h"
+#include "replacement.h"
 #include "tablename.h"
 #include "win32/path.h"
 #include "xbase/xbdbf.h"
@@ -14,9 +15,6 @@
 
 namespace xb {
 namespace {
-
-constexpr std::size_t kMaxFields = (0xFFFF - detail::kFileHeaderSize - 1) / detail::kDescriptorSize;
-constexpr std::uint32_t kMaxRecordLength = 0xFFFF;
 
 bool fileExists(const std::string& path) {
   struct stat st;
@@ -61,12 +59,12 @@ xbInt16 validateSchema(xbSchema* schema, std::vector<detail::FieldDescriptor>& f
   std::uint32_t recordLength = 1;
   for (xbSchema* s = schema; s && s->cType != 0; ++s) {
     if (const xbInt16 rc = validateField(*s); rc != XB_NO_ERROR) return rc;
-    // The header's 16-bit lengths must hold the table.
     if (fields.size() == kMaxFields) return XB_INVALID_FIELD_NO;
     recordLength += static_cast<std::uint32_t>(s->iFieldLen);
     if (recordLength > kMaxRecordLength) return XB_INVALID_FIELD_LEN;
     // The name as the file stores it: its first 10 characters.
     std::string name(s->cFieldName, strnlen(s->cFieldName, kFieldNameChars));
+    if (!StorableFieldName(name)) return XB_INVALID_FIELD_NAME;
     for (const auto& f : fields)
       if (SameStoredFieldName(f.name, name)) return XB_INVALID_FIELD_LEN;
     fields.push_back({std::move(name), s->cType, static_cast<unsigned char>(s->iFieldLen),
@@ -88,6 +86,14 @@ bool SameStoredFieldName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+bool StorableFieldName(std::string_view name) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  name = name.substr(0, kFieldNameChars);
+  return !name.empty() && letter(name.front()) &&
+         std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c) || c == '_'; });
+}
+
 xbInt16 xbDbf4::CreateTable(const xbString& sTableName, const xbString& sAlias, xbSchema* pSchema,
                             xbInt16 iOverlay, xbInt16 iShareMode) {
   if (IsOpen()) return XB_ALREADY_OPEN;
@@ -106,28 +112,49 @@ xbInt16 xbDbf4::CreateTable(const xbString& sTableName, const xbString& sAlias, 
   std::vector<detail::FieldDescriptor> fields;
   if (const xbInt16 rc = validateSchema(pSchema, fields); rc != XB_NO_ERROR) return fail(rc);
 
-  // Only a schema that will be written replaces the old table's companions,
-  // so a refused create leaves the old table whole.
-  if (exists)
-    for (const char* ext : {"INF", "DBT", "MDX"})
-      std::remove(win32::resolvePath(detail::companionFileName(path, ext)).c_str());
+  // The files of the table being replaced, found by the rule Open follows:
+  // a twin table under another letter case keeps its own.
+  const bool memo = detail::hasMemoField(fields);
+  const std::string oldMemo = win32::findTableCompanion(path, "DBT");
+  // A memo file without its table belongs to no table being replaced: it
+  // is kept, and a new memo file could not be written under its name.
+  if (!exists && memo && !oldMemo.empty()) return fail(XB_FILE_EXISTS);
+  const std::string oldIndexes[] = {exists ? win32::findTableCompanion(path, "INF") : "",
+                                    exists ? win32::findTableCompanion(path, "MDX") : ""};
 
+  // The new files are written in full beside the old ones; nothing old is
+  // touched before they are.
   const int buffering = iShareMode == XB_MULTI_USER ? _IONBF : _IOFBF;
-  if (detail::hasMemoField(fields)) {
-    const std::string memoPath = win32::resolvePath(detail::memoFileName(path));
-    if (iOverlay == XB_DONTOVERLAY && fileExists(memoPath)) return fail(XB_FILE_EXISTS);
-    memoFile_ = std::fopen(memoPath.c_str(), "w+b");
-    if (!memoFile_) return fail(XB_SEEK_ERROR);
-    std::setvbuf(memoFile_, nullptr, buffering, BUFSIZ);
-    if (!writeAll(memoFile_, detail::memoHeader(memoPath)) || std::fflush(memoFile_) != 0)
-      return fail(XB_WRITE_ERROR);
+  detail::Replacement newTable, newMemo;
+  const std::string memoPath = exists && !oldMemo.empty() ? oldMemo : detail::memoFileName(path);
+  if (memo) {
+    if (!newMemo.Begin(memoPath)) return fail(XB_SEEK_ERROR);
+    std::setvbuf(newMemo.Stream(), nullptr, buffering, BUFSIZ);
+    if (!writeAll(newMemo.Stream(), detail::memoHeader(memoPath)) || !newMemo.Flush()) return fail(XB_WRITE_ERROR);
   }
+  if (!newTable.Begin(path)) return fail(XB_SEEK_ERROR);
+  std::setvbuf(newTable.Stream(), nullptr, buffering, BUFSIZ);
+  std::vector<unsigned char> bytes = detail::encodeHeader(fields, today());
+  bytes.push_back(detail::kEndOfFile);
+  if (!writeAll(newTable.Stream(), bytes)) return fail(XB_WRITE_ERROR);
+  // A single-user table reaches the disk when it is closed.
+  if (iShareMode == XB_MULTI_USER && !newTable.Flush()) return fail(XB_WRITE_ERROR);
 
-  file_ = std::fopen(path.c_str(), "w+b");
-  if (!file_) return fail(XB_SEEK_ERROR);
-  std::setvbuf(file_, nullptr, buffering, BUFSIZ);
-  if (!writeAll(file_, detail::encodeHeader(fields, today()))) return fail(XB_WRITE_ERROR);
+  // Into place: the old memo file steps aside until the table is there.
+  detail::Aside oldMemoAside;
+  if (exists && !oldMemo.empty() && !oldMemoAside.Take(memo ? newMemo.Target() : oldMemo))
+    return fail(XB_WRITE_ERROR);
+  if (memo && !newMemo.Commit()) return fail(XB_WRITE_ERROR);
+  if (!newTable.Commit()) {
+    if (memo) std::remove(newMemo.Target().c_str());
+    return fail(XB_WRITE_ERROR);
+  }
+  oldMemoAside.Drop();
+  for (const std::string& index : oldIndexes)
+    if (!index.empty()) std::remove(index.c_str());
 
+  memoFile_ = newMemo.Release();
+  file_ = newTable.Release();
   for (auto& d : fields) fields_.push_back({std::move(d.name), d.type, d.length, d.decimals, d.mdxFlag});
   fileName_ = path;
   return XB_NO_ERROR;

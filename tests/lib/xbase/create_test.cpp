@@ -1,7 +1,13 @@
 // Creating tables: the bytes written, the name rules, the refusals.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <ctime>
+#include <map>
 
 #include "support.h"
 
@@ -49,7 +55,7 @@ TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
       descriptor("GEBURT", 'D', 8, 0),
       descriptor("AKTIV", 'L', 1, 0),
       descriptor("NOTIZ", 'M', 10, 0),
-      {0x0d},
+      {0x0d, 0x1a},  // the end of the header, the end of the file
   });
   EXPECT_EQ(readFile(dir / "kunden.DBF"), expected);
 
@@ -58,6 +64,24 @@ TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
   std::memcpy(&memo[8], "kunden  ", 8);
   memo[21] = 0x02;  // 512-byte blocks
   EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
+}
+
+// The table's name in the memo header is cut before a character that would
+// not fit whole into its eight bytes.
+TEST(CreateTable, TheMemoHeaderHoldsWholeCharactersOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Tabelle\xC3\xA4", "Tabelle "},          // Tabelleä: the ä would need bytes 8 and 9
+      {"Gr\xC3\xB6\xC3\x9F" "en", "Gr\xC3\xB6\xC3\x9F" "en"},  // Größen: exactly eight bytes
+      {"abc\xE2\x82\xAC\xE2\x82\xAC", "abc\xE2\x82\xAC  "},  // abc€€
+  };
+  for (const auto& [name, stored] : cases) {
+    SCOPED_TRACE(name);
+    ScratchDirectory dir{"xbase"};
+    ASSERT_EQ(createTable(dir.path(), name, {{"NOTIZ", 'M', 10, 0}}), 0);
+    const Bytes memo = readFile(dir / (std::string(name) + ".DBT"));
+    ASSERT_EQ(memo.size(), 512u);
+    EXPECT_EQ(std::string(memo.begin() + 8, memo.begin() + 16), stored);
+  }
 }
 
 TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
@@ -69,7 +93,7 @@ TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
       descriptor("NAME", 'C', 20, 0),
       descriptor("BETRAG", 'N', 8, 2),
       descriptor("GEBURT", 'D', 8, 0),
-      {0x0d},
+      {0x0d, 0x1a},
   });
   EXPECT_EQ(readFile(dir / "plain.DBF"), expected);
   EXPECT_EQ(dir.entries(), (std::set<std::string>{"plain.DBF"}));
@@ -115,14 +139,15 @@ TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
   EXPECT_EQ(file[10] | (file[11] << 8), 1 + 254 + 19 + 8 + 10 + 8 + 1 + 10 + 1 + 5);
 }
 
-TEST(CreateTable, ZeroFieldsGiveA33ByteTable) {
+TEST(CreateTable, ZeroFieldsGiveA33ByteHeader) {
   ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "empty", {}), 0);
   const Bytes file = readFile(dir / "empty.DBF");
-  ASSERT_EQ(file.size(), 33u);
+  ASSERT_EQ(file.size(), 34u);
   EXPECT_EQ(file[8], 33);
   EXPECT_EQ(file[10], 1);
   EXPECT_EQ(file[32], 0x0d);
+  EXPECT_EQ(file[33], 0x1a);
 }
 
 TEST(CreateTable, SuffixRuleAndMemoNames) {
@@ -170,13 +195,18 @@ TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
       {"memo table refused after the memo field", {{"M", 'M', 0, 0}, {"B", 'N', 20, 0}}, xb::XB_INVALID_FIELD_LEN},
       {"N 5.5 accepted", {{"A", 'N', 5, 5}}, 0},
       {"C 254, C -3 decimals accepted", {{"A", 'C', 254, -3}}, 0},
-      {"odd names accepted", {{"", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}, {"a b-c.$x", 'C', 1, 0}}, 0},
-      {"the same name twice", {{"A B-C.$", 'C', 1, 0}, {"A B-C.$", 'C', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
+      {"names dBASE IV holds", {{"a", 'C', 1, 0}, {"Z_9", 'C', 1, 0}, {"x_", 'C', 1, 0}, {"ABCDEFGHIJ", 'C', 1, 0}}, 0},
+      {"a blank in a name", {{"a b", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"a digit first", {{"1st", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"'_' first", {{"_a", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"punctuation", {{"x-y.z", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"an empty name", {{"A", 'C', 1, 0}, {"", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"a letter above ASCII", {{"\x84", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"UTF-8 letters", {{"\xC3\xA4", 'C', 1, 0}}, xb::XB_INVALID_FIELD_NAME},
+      {"the same name twice", {{"A_B", 'C', 1, 0}, {"A_B", 'C', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
       {"names that differ in letter case", {{"g", 'C', 1, 0}, {"G", 'N', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
       {"names equal in their stored 10 characters",
        {{"VERYLONGFIELDNAME123", 'C', 1, 0}, {"VERYLONGFIELDNAME456", 'C', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
-      {"two empty names", {{"", 'C', 1, 0}, {"", 'L', 1, 0}}, xb::XB_INVALID_FIELD_LEN},
-      {"letters above ASCII keep their case", {{"\x84", 'C', 1, 0}, {"\x8E", 'C', 1, 0}}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,16 +239,25 @@ std::vector<FieldSpec> distinctFields(std::size_t count, FieldSpec model, std::v
 
 } // namespace
 
-TEST(CreateTable, RefusesTablesTheHeaderCannotDescribe) {
+// dBASE IV's limits: 255 fields, 4,000 bytes a record with its deletion flag.
+TEST(CreateTable, RefusesTablesBeyondDbaseIvsLimits) {
   ScratchDirectory dir{"xbase"};
   std::vector<std::string> names;
-  std::vector<FieldSpec> many = distinctFields(2047, FieldSpec{"", 'N', 1, 0}, names);
+  std::vector<FieldSpec> many = distinctFields(256, FieldSpec{"", 'N', 1, 0}, names);
   EXPECT_EQ(createTable(dir.path(), "many", many), xb::XB_INVALID_FIELD_NO);
+  EXPECT_FALSE(exists(dir / "many.DBF"));
   many.pop_back();
   EXPECT_EQ(createTable(dir.path(), "most", many), 0);
-  EXPECT_EQ(readFile(dir / "most.DBF").size(), 33u + 32u * 2046u);
+  EXPECT_EQ(readFile(dir / "most.DBF").size(), 33u + 32u * 255u + 1u);
 
-  const std::vector<FieldSpec> wide = distinctFields(259, FieldSpec{"", 'C', 254, 0}, names);  // 1 + 259 * 254 > 65535
+  // 1 + 15 * 254 + 189 = 4,000 bytes fit; one byte more does not.
+  std::vector<FieldSpec> wide = distinctFields(16, FieldSpec{"", 'C', 254, 0}, names);
+  wide.back().length = 189;
+  EXPECT_EQ(createTable(dir.path(), "widest", wide), 0);
+  const Bytes widest = readFile(dir / "widest.DBF");
+  ASSERT_GE(widest.size(), 12u);
+  EXPECT_EQ(widest[10] | (widest[11] << 8), 4000);
+  wide.back().length = 190;
   EXPECT_EQ(createTable(dir.path(), "wide", wide), xb::XB_INVALID_FIELD_LEN);
   EXPECT_FALSE(exists(dir / "wide.DBF"));
 }
@@ -257,13 +296,26 @@ TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
             xb::XB_SEEK_ERROR);
   EXPECT_EQ(x.GetOpenTableCount(), 0);
 
-  // A memo file left without its table still blocks a create without overlay.
-  writeFile(dir / "memo.DBT", Bytes(512, 0));
+  // A memo file left without its table belongs to no table that a create
+  // replaces: it is kept, with overlay too, under any letter case.
   auto memoRecords = schema({{"NOTIZ", 'M', 10, 0}});
-  EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), xb::XB_DONTOVERLAY, xb::XB_MULTI_USER),
-            xb::XB_FILE_EXISTS);
-  EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
-  EXPECT_EQ(readFile(dir / "memo.DBT")[0], 1);
+  auto plainRecords = schema(plainFields());
+  for (const char* orphan : {"memo.DBT", "memo.dbt"}) {
+    SCOPED_TRACE(orphan);
+    const Bytes kept(512, 7);
+    writeFile(dir / orphan, kept);
+    for (xbInt16 overlay : {xb::XB_DONTOVERLAY, xb::XB_OVERLAY})
+      EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), overlay, xb::XB_MULTI_USER), xb::XB_FILE_EXISTS);
+    EXPECT_EQ(readFile(dir / orphan), kept);
+    EXPECT_FALSE(exists(dir / "memo.DBF"));
+    EXPECT_EQ(x.GetOpenTableCount(), 0);
+    // A table without a memo field writes no memo file: no conflict.
+    EXPECT_EQ(table.CreateTable("memo", "memo", plainRecords.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
+    EXPECT_EQ(table.Close(), 0);
+    EXPECT_EQ(readFile(dir / orphan), kept);
+    std::filesystem::remove(dir / "memo.DBF");
+    std::filesystem::remove(dir / orphan);
+  }
 }
 
 TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
@@ -277,6 +329,99 @@ TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
   ASSERT_EQ(createTable(dir.path(), "KUNDEN.DBF", plainFields()), 0);
   EXPECT_EQ(dir.entries(), (std::set<std::string>{"kunden.dbf"}));
   EXPECT_EQ(readFile(dir / "kunden.dbf")[0], 0x03);
+}
+
+// Twin tables under two letter cases: each keeps its own memo and index
+// files, and the re-create of one touches none of the other's.
+TEST(CreateTable, ReCreatingOneOfTwinTablesRemovesOnlyItsOwnFiles) {
+  struct Case {
+    const char* what;
+    std::vector<FieldSpec> fields;
+    std::set<std::string> entries;  // after re-creating "x" (x.DBF)
+  };
+  const Case cases[] = {
+      {"without memo", plainFields(), {"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}},
+      {"with memo", kundenFields(), {"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF", "x.DBT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory dir{"xbase"};
+    ScratchDirectory elsewhere{"xbase"};
+    ASSERT_EQ(createTable(elsewhere.path(), "x", plainFields()), 0);   // x.DBF without memo
+    ASSERT_EQ(createTable(dir.path(), "x.dbf", kundenFields()), 0);    // x.dbf and x.dbt
+    std::filesystem::copy_file(elsewhere / "x.DBF", dir / "x.DBF");
+    writeFile(dir / "x.mdx", Bytes(4, 1));
+    writeFile(dir / "x.inf", Bytes(4, 2));
+    ASSERT_EQ(dir.entries(), (std::set<std::string>{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}));
+    std::map<std::string, Bytes> twin;
+    for (const char* name : {"x.dbf", "x.dbt", "x.mdx", "x.inf"}) twin[name] = readFile(dir / name);
+
+    ASSERT_EQ(createTable(dir.path(), "x", c.fields), 0);
+    EXPECT_EQ(dir.entries(), c.entries);
+    for (const auto& [name, bytes] : twin) EXPECT_EQ(readFile(dir / name), bytes) << name;
+    xb::xbXBase x;
+    x.SetDataDirectory(dir.path().string());
+    for (const char* name : {"x.dbf", "x.DBF"}) {
+      xb::xbDbf4 table(&x);
+      EXPECT_EQ(table.Open(name, name), 0) << name;
+    }
+    // Replaced once more: the memo file it wrote is its own now.
+    ASSERT_EQ(createTable(dir.path(), "x", plainFields()), 0);
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}));
+  }
+}
+
+// A re-create that cannot be written in full changes none of the old files:
+// a table or memo file this user may not write (in a directory it may), or
+// a file-size limit below the new files. Run in a child without root's
+// privileges, which pass over permissions.
+TEST(CreateTable, AFailedReCreateLeavesEveryOldFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::vector<FieldSpec> fields;
+    const char* readOnly;  // null: none
+    rlim_t sizeLimit;      // 0: none
+    xbInt16 result;
+  };
+  const Case cases[] = {
+      {"read-only table, new memo", kundenFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
+      {"read-only table, no memo", plainFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
+      {"read-only memo, new memo", kundenFields(), "x.DBT", 0, xb::XB_SEEK_ERROR},
+      {"file-size limit", kundenFields(), nullptr, 300, xb::XB_WRITE_ERROR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory dir{"xbase"};
+    ASSERT_EQ(createTable(dir.path(), "x", kundenFields()), 0);
+    writeFile(dir / "x.MDX", Bytes(4, 1));
+    writeFile(dir / "x.INF", Bytes(4, 2));
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    for (const char* name : {"x.DBF", "x.DBT", "x.MDX", "x.INF"})
+      std::filesystem::permissions(dir / name, c.readOnly && std::string(name) == c.readOnly
+                                                   ? std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read
+                                                   : std::filesystem::perms::all);
+    const std::set<std::string> entries = dir.entries();
+    std::map<std::string, Bytes> old;
+    for (const std::string& name : entries) old[name] = readFile(dir / name);
+
+    const auto recreate = [&] {
+      const uid_t nobody = 65534;
+      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        std::_Exit(2);
+      if (c.sizeLimit) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
+        const rlimit limit{c.sizeLimit, c.sizeLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+      }
+      std::fprintf(stderr, "result %d", createTable(dir.path(), "x", c.fields));
+      std::_Exit(0);
+    };
+    EXPECT_EXIT(recreate(),
+        ::testing::ExitedWithCode(0), "^result " + std::to_string(c.result) + "$");
+    EXPECT_EQ(dir.entries(), entries) << "no temporary file is left";
+    for (const auto& [name, bytes] : old) EXPECT_EQ(readFile(dir / name), bytes) << name;
+  }
 }
 
 TEST(CreateTable, RefusedOverlayLeavesTheOldTableWhole) {
@@ -305,9 +450,9 @@ TEST(CreateTable, SingleUserTableReachesTheDiskAtClose) {
   ASSERT_EQ(single.CreateTable("single", "single", records.data(), xb::XB_OVERLAY, xb::XB_SINGLE_USER), 0);
   ASSERT_EQ(multi.CreateTable("multi", "multi", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
   EXPECT_EQ(readFile(dir / "single.DBF").size(), 0u);
-  EXPECT_EQ(readFile(dir / "multi.DBF").size(), 129u);
+  EXPECT_EQ(readFile(dir / "multi.DBF").size(), 130u);
   EXPECT_EQ(single.Close(), 0);
-  EXPECT_EQ(readFile(dir / "single.DBF").size(), 129u);
+  EXPECT_EQ(readFile(dir / "single.DBF").size(), 130u);
 }
 
 TEST(CreateTable, DataDirectoryPlacesNamesWithoutAPath) {

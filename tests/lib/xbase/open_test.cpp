@@ -113,7 +113,7 @@ TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
   Context c;
   ASSERT_EQ(createTable(c.dir.path(), "good", plainFields()), 0);
   const Bytes good = readFile(c.dir / "good.DBF");
-  ASSERT_EQ(good.size(), 129u);
+  ASSERT_EQ(good.size(), 130u);  // the header and the end-of-file byte
 
   auto with = [&good](std::initializer_list<std::pair<std::size_t, unsigned char>> changes) {
     Bytes b = good;
@@ -136,8 +136,9 @@ TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
       {"header length 65535", with({{8, 0xff}, {9, 0xff}})},
       {"no terminator", with({{128, 0x00}})},
   };
-  // Every truncation of a good file, down to nothing.
-  for (std::size_t n = 0; n < good.size(); ++n)
+  // Every truncation of a good file's header, down to nothing (without its
+  // end-of-file byte the file is whole).
+  for (std::size_t n = 0; n < good.size() - 1; ++n)
     cases.push_back({"truncated", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))});
   {
     // The 32-byte file that declares a descriptor and holds none.
@@ -196,7 +197,7 @@ TEST(XBase, DestructorClosesTablesStillOpen) {
   EXPECT_FALSE(other.IsOpen());
   EXPECT_EQ(single.GetFieldCnt(), 0);
   EXPECT_EQ(single.Close(), 0);
-  EXPECT_EQ(readFile(dir / "single.DBF").size(), 129u) << "buffered header written on close";
+  EXPECT_EQ(readFile(dir / "single.DBF").size(), 130u) << "buffered header written on close";
 }
 
 TEST(XBase, ErrorTexts) {

@@ -26,4 +26,9 @@ std::string fileSystemName(std::string_view screenName);
 // screenName(fileSystemName(name)) == name.
 std::string screenName(std::string_view fileSystemName);
 
+// A name from the wide command line (CommandLineToArgvW) in the file
+// system's form: its characters in UTF-8, as the process was given them. A
+// unit of an unpaired surrogate names no character: fileNameStandIn.
+std::string fileSystemName(std::u16string_view commandLineName);
+
 } // namespace win32

@@ -43,4 +43,17 @@ bool hasTableSuffix(std::string_view name);
 // no match the name is kept as given.
 std::string resolveTablePath(std::string_view path);
 
+// The memo or index file that belongs to the table file `tablePath` (a path
+// as resolveTablePath gives it, whether the file exists or not), for an
+// `extension` of three letters such as "DBT": "" when there is none. Its
+// candidates are the entries of the table's directory equal to the table's
+// stem plus that extension ignoring ASCII case. Where a directory holds
+// more than one spelling of a table (x.dbf beside x.DBF), each candidate
+// belongs to the table whose spelling is nearest to its own: the fewest
+// letters of another case, ties going to the table resolveTablePath
+// prefers. So x.dbt belongs to x.dbf and x.DBT to x.DBF, and with one table
+// every candidate is its own. Of its own candidates, the nearest to the
+// table's spelling is taken, then the lowest in byte order.
+std::string findTableCompanion(std::string_view tablePath, std::string_view extension);
+
 } // namespace win32

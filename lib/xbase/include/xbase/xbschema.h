@@ -29,4 +29,13 @@ constexpr std::size_t kFieldNameChars = 10;
 // with two such names.
 bool SameStoredFieldName(std::string_view a, std::string_view b);
 
+// True when a field name, as the file stores it (its first kFieldNameChars
+// characters), is one dBASE IV and its readers take as it is: an ASCII
+// letter first, then letters, digits and '_'. CreateTable refuses any other.
+bool StorableFieldName(std::string_view name);
+
+// dBASE IV's limits of a table: CreateTable refuses a schema beyond them.
+constexpr std::size_t kMaxFields = 255;
+constexpr std::size_t kMaxRecordLength = 4000;  // the deletion flag included
+
 } // namespace xb

@@ -70,4 +70,17 @@ TEST(FileNames, ANameTypedOnTheScreenFindsTheFileOnDiskAndListsAsTyped) {
   EXPECT_EQ(win32::screenName(listed), typed);
 }
 
+TEST(FileNames, NamesFromTheCommandLineReachTheFileSystemInUtf8) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"-ia.exe", "-ia.exe"},
+      {u"/tmp/T\u00FCr/vintor64", "/tmp/T\xC3\xBCr/vintor64"},            // ü
+      {u"-i\u00E4.exe", "-i\xC3\xA4.exe"},                                // ä
+      {u"\u0141\u00F3d\u017A", "\xC5\x81\xC3\xB3" "d\xC5\xBA"},         // Łódź: beyond Latin-1
+      {u"\xD83D\xDE00.txt", "\xF0\x9F\x98\x80.txt"},                     // a surrogate pair
+      {u"a\xD800" u"b\xDC00", "a?b?"},                                       // unpaired surrogates
+      {u"", ""},
+  };
+  for (const auto& [line, disk] : cases) EXPECT_EQ(win32::fileSystemName(line), disk) << disk;
+}
+
 } // namespace

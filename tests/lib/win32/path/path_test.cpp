@@ -122,3 +122,43 @@ TEST(ResolveTable, OneFilePerTableNameWhateverSpellingsTheDirectoryHolds) {
     EXPECT_EQ(win32::resolveTablePath(pattern + "/" + c.given), pattern + "/" + c.expected) << c.given;
   }
 }
+
+TEST(TableCompanion, EachMemoOrIndexFileBelongsToTheNearestSpellingOfItsTable) {
+  struct Case {
+    std::vector<const char*> onDisk;
+    const char* table;
+    const char* extension;
+    const char* expected;  // "" for none
+  };
+  const Case cases[] = {
+      // One table: every spelling of the companion is its own, its own
+      // spelling first.
+      {{"x.DBF", "x.DBT"}, "x.DBF", "DBT", "x.DBT"},
+      {{"x.DBF", "x.dbt"}, "x.DBF", "DBT", "x.dbt"},
+      {{"x.dbf", "x.MDX"}, "x.dbf", "MDX", "x.MDX"},
+      {{"x.dbf", "x.dbT", "x.DBT"}, "x.dbf", "DBT", "x.dbT"},
+      {{"x.DBF"}, "x.DBF", "DBT", ""},
+      // Twins: each takes the spelling nearest to its own.
+      {{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}, "x.DBF", "DBT", ""},
+      {{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}, "x.DBF", "MDX", ""},
+      {{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}, "x.dbf", "INF", "x.inf"},
+      {{"x.dbf", "x.dbt", "x.DBF", "x.DBT"}, "x.DBF", "DBT", "x.DBT"},
+      {{"x.dbf", "x.dbt", "x.DBF", "x.DBT"}, "x.dbf", "DBT", "x.dbt"},
+      // A tie goes to the table resolveTablePath prefers.
+      {{"x.dbF", "x.Dbf", "x.dBt"}, "x.dbF", "DBT", ""},
+      {{"x.dbF", "x.Dbf", "x.DBF", "x.dBt"}, "x.DBF", "DBT", "x.dBt"},
+      // A table not written yet: what would be its own.
+      {{"x.dbt"}, "x.DBF", "DBT", "x.dbt"},
+      {{"y.dbt"}, "x.DBF", "DBT", ""},
+      // Names without the table suffix have no companions.
+      {{"x", "x.DBT"}, "x", "DBT", ""},
+  };
+  for (const Case& c : cases) {
+    const vintor::test::ScratchDirectory scratch("table");
+    const std::string dir = scratch.path().string() + "/";
+    for (const char* f : c.onDisk) std::ofstream(dir + f).put('x');
+    const std::string expected = *c.expected ? dir + c.expected : "";
+    EXPECT_EQ(win32::findTableCompanion(dir + c.table, c.extension), expected)
+        << c.table << " " << c.extension << " among " << c.onDisk.size();
+  }
+}

@@ -1,0 +1,59 @@
+"""The program started from a directory whose name is not ASCII ("Tür"),
+with the input file "ä.exe": the input opens, a table is created in the
+program's directory and read back, and the independent readers read it."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from vintortest import RUN_FILES, Session, open_catalog, press, run_dir_copy
+from workspace_tables import field
+
+
+def main():
+    copy = run_dir_copy()
+    home = os.path.join(copy, "Tür")
+    os.mkdir(home)
+    for name in RUN_FILES:
+        if os.path.lexists(os.path.join(copy, name)):
+            shutil.move(os.path.join(copy, name), os.path.join(home, name))
+    shutil.copy(os.path.join(home, "vintor64.exe"), os.path.join(home, "ä.exe"))
+
+    s = Session([os.path.join(home, "vintor64"), "-oout", "-iä.exe"], home)
+    with s:
+        open_catalog(s)
+        press(s, "BTab", 5)  # panel 1's button
+        s.keys("Space")
+        s.wait_for("Table structure")
+        s.keys("Tab")
+        s.text("kunden")
+        s.keys("Tab")
+        field(s, "NAME", "char", "20", "0")
+        press(s, "Tab", 10)  # the create button
+        s.keys("Space")
+        table = os.path.join(home, "kunden.DBF")
+        deadline = time.time() + 10
+        while not os.path.exists(table) and time.time() < deadline:
+            time.sleep(0.1)
+        assert os.path.exists(table), os.listdir(home)
+        s.keys("Escape")
+        s.wait_gone("Table structure")
+        s.wait_for("kunden")
+        press(s, "BTab", 6)  # panel 1's list: the read-back
+        s.keys("Enter")
+        screen = s.wait_for("Table structure")
+        assert "kunden.dbf" in screen and "NAME" in screen, screen
+
+    # Nothing under the one-byte names: T\xfcr, \xe4.exe.
+    assert not any(b"\xfc" in n for n in os.listdir(copy.encode())), os.listdir(copy.encode())
+    reader = ("import sys; from dbfread import DBF; "
+              "[print(f.name, f.type, f.length, f.decimal_count) for f in DBF(sys.argv[1]).fields]")
+    out = subprocess.run(["/usr/bin/python3", "-c", reader, table], capture_output=True, text=True)
+    assert out.returncode == 0, out.stderr
+    assert out.stdout == "NAME C 20 0\n", out.stdout
+    print("ok")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
