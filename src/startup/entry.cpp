@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include <libintl.h>
 
 #include <windows.h>
+#include <win32/regular_file.h>
 
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
@@ -43,12 +44,11 @@ void bindMessageDomain() {
     textdomain(getMessage(msgTextDomain).c_str());
 }
 
-// A directory opens as a stream on POSIX but not on Windows.
-bool openInput(std::ifstream& input, const std::string& name) {
-    struct stat status {};
-    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
-    input.open(name);
-    return input.is_open();
+// Only a regular file is an input that opens: a directory opens as a stream
+// on POSIX but not on Windows, and a FIFO or a device would wait for a writer
+// or never end.
+std::unique_ptr<std::filebuf> openInput(const std::string& name) {
+    return win32::openRegularFileBuffer(name.c_str(), std::ios::in);
 }
 
 int runEntry() {
@@ -60,12 +60,12 @@ int runEntry() {
     if (options.inputNames.empty()) return 1;
 
     const std::string& inputName = options.inputNames.front();
-    std::ifstream input;
-    if (!openInput(input, inputName))
+    std::unique_ptr<std::filebuf> input = openInput(inputName);
+    if (!input)
         throw VN_Exception_CommandLine(getAnsiMessage(msgInputNotOpened) + inputName, 1, 1);
     InputFileType type = classifyInputFile(inputName);
     runConsoleApplication(argumentList, type);
-    input.close();
+    input.reset();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "memofile.h"
 #include "tablename.h"
 #include "win32/path.h"
+#include "win32/regular_file.h"
 #include "xbase/xbdbf.h"
 #include "xbase/xbretcod.h"
 
@@ -116,14 +117,14 @@ xbInt16 xbDbf4::CreateTable(const xbString& sTableName, const xbString& sAlias, 
   if (detail::hasMemoField(fields)) {
     const std::string memoPath = win32::resolvePath(detail::memoFileName(path));
     if (iOverlay == XB_DONTOVERLAY && fileExists(memoPath)) return fail(XB_FILE_EXISTS);
-    memoFile_ = std::fopen(memoPath.c_str(), "w+b");
+    memoFile_ = win32::fopenRegularFile(memoPath.c_str(), "w+b");
     if (!memoFile_) return fail(XB_SEEK_ERROR);
     std::setvbuf(memoFile_, nullptr, buffering, BUFSIZ);
     if (!writeAll(memoFile_, detail::memoHeader(memoPath)) || std::fflush(memoFile_) != 0)
       return fail(XB_WRITE_ERROR);
   }
 
-  file_ = std::fopen(path.c_str(), "w+b");
+  file_ = win32::fopenRegularFile(path.c_str(), "w+b");
   if (!file_) return fail(XB_SEEK_ERROR);
   std::setvbuf(file_, nullptr, buffering, BUFSIZ);
   if (!writeAll(file_, detail::encodeHeader(fields, today()))) return fail(XB_WRITE_ERROR);

@@ -11,6 +11,7 @@
 #include "filesave.h"
 #include "tui/editor.h"
 #include "win32/file_names.h"
+#include "win32/regular_file.h"
 
 const char* const TFileEditor::backupExt = ".bak";
 
@@ -74,7 +75,8 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
 }
 
 Boolean TFileEditor::loadFile() {
-    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    // Not a FIFO or device: that would wait for a writer or read without end.
+    const int fd = win32::openRegularFile(fileName, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             setText("");
