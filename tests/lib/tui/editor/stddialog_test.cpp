@@ -1,4 +1,6 @@
 // The standard editor dialogs: message boxes and the file dialog.
+#include <cerrno>
+
 #include <testsupport/screen_text.h>
 
 #include "editor_fixture.h"
@@ -44,6 +46,20 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
         screen.key(kbEnter);
     });
     EXPECT_EQ(TEditor::editorDialog(edFileTooLarge, name, 1073741825ULL), cmOK);
+    // A save that wrote nothing says why and that the file is as it was.
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "File /tmp/x.prg was not saved (No"));
+        EXPECT_TRUE(onScreen(screen, "space left on device). The file is"));
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(TEditor::editorDialog(edNotSaved, name, ENOSPC), cmOK);
+    // Another program's change: Yes, No or Cancel.
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "/tmp/x.prg has been changed or"));
+        EXPECT_TRUE(onScreen(screen, "Save anyway?"));
+        screen.key('y');
+    });
+    EXPECT_EQ(TEditor::editorDialog(edFileChanged, name), cmYes);
     TFindDialogRec rec{};
     EXPECT_EQ(TEditor::editorDialog(edFind, &rec), cmCancel);   // no find dialog of its own
 }
