@@ -1,5 +1,6 @@
 // The standard editor dialogs: message boxes and the file dialog.
 #include <cerrno>
+#include <sys/stat.h>
 
 #include <testsupport/screen_text.h>
 
@@ -76,6 +77,21 @@ TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
     EXPECT_TRUE(ed()->saveAs());
     EXPECT_STREQ(ed()->fileName, target.c_str());
     EXPECT_EQ(readFile(target), "text");
+
+    // A FIFO chosen in the file dialog, which no one reads: the file cannot
+    // be made, and nothing waits for a reader.
+    const std::string fifo = (dir / "fifo.prg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    screen.then([&] {
+        screen.type(fifo.c_str());
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "Error creating file"));
+        screen.key(kbEnter);
+    });
+    EXPECT_FALSE(ed()->saveAs());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // The editor keeps its file's real path; the boxes and the file dialog show
