@@ -138,12 +138,16 @@ SaveResult writeInPlace(int fd, const struct stat& st, const std::string& file, 
     const auto dropCopy = [&] {
         if (copied) ::unlink(copy.c_str());
     };
-    if (size > size_t(oldSize)) {
+    // Room made beyond the old end is cut off again; the old bytes were not touched.
+    const auto dropRoom = [&] {
+        struct stat now{};
+        if (::fstat(fd, &now) == 0 && now.st_size != oldSize) (void)::ftruncate(fd, oldSize);
+    };
+    // Also within the old size: a sparse file's holes take room when written.
+    if (size > 0) {
         const int error = ::posix_fallocate(fd, 0, off_t(size));
         if (error != 0) {
-            // A room made in part is cut off again: the old bytes were not touched.
-            struct stat now{};
-            if (::fstat(fd, &now) == 0 && now.st_size != oldSize) (void)::ftruncate(fd, oldSize);
+            dropRoom();
             dropCopy();
             return {SaveOutcome::notSaved, error};
         }
@@ -153,7 +157,7 @@ SaveResult writeInPlace(int fd, const struct stat& st, const std::string& file, 
         if (::rename(copy.c_str(), backup.c_str()) != 0) {
             const int error = lastError();
             dropCopy();
-            if (size > size_t(oldSize)) (void)::ftruncate(fd, oldSize);
+            dropRoom();
             return {SaveOutcome::notSaved, error};
         }
         copy = backup;
