@@ -1,6 +1,8 @@
 // The source editor window.
 #include "desktop/my_memo_editor.h"
 
+#include "desktop/editor_dialogs.h"
+
 namespace vintor {
 
 ConsoleApplication::MyMemoEditor* currentEditor = nullptr;
@@ -8,7 +10,7 @@ ConsoleApplication::MyMemoEditor* currentEditor = nullptr;
 namespace {
 
 const char* withStandardEditorDialogs(const char* fileName) {
-    TEditor::editorDialog = stdEditorDialog;
+    TEditor::editorDialog = desktopEditorDialog;
     return fileName;
 }
 

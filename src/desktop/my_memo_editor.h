@@ -7,8 +7,9 @@ namespace vintor {
 
 class ConsoleApplication::MyMemoEditor : public TEditWindow {
 public:
-    // Installs the framework's standard editor dialogs before the file is
-    // loaded, so that questions and read and write errors are shown.
+    // Installs the desktop's editor dialogs (the framework's standard ones,
+    // one question in the catalog's language) before the file is loaded, so
+    // that questions and read and write errors are shown.
     MyMemoEditor(const TRect& bounds, const char* fileName);
     ~MyMemoEditor() override;
     void handleEvent(TEvent& event) override;

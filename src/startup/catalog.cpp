@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <win32/hooks.h>
+#include <win32/regular_file.h>
 
 #include "startup/catalog_reader.h"
 #include "startup/globals.h"
@@ -28,14 +29,22 @@ std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     std::exit(1);
 }
 
-// Reads the whole file; false when it cannot be opened or read to its end.
-// A directory in the file's place opens on POSIX, but reading it fails.
+// Reads the whole file; false when it cannot be opened or read to its end,
+// or is larger than any catalog. Only a regular file is opened: a directory,
+// a FIFO or a device in the file's place is a file that cannot be opened.
 bool readWholeFile(const std::string& fileName, std::string& bytes) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = win32::fopenRegularFile(fileName.c_str(), "rb");
     if (!file) return false;
     char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) bytes.append(buffer, n);
-    const bool complete = std::ferror(file) == 0;
+    bool tooLarge = false;
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
+        if (bytes.size() + n > maxCatalogSize) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    const bool complete = !tooLarge && std::ferror(file) == 0;
     std::fclose(file);
     return complete;
 }

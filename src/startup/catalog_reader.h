@@ -9,6 +9,10 @@ namespace vintor {
 
 constexpr std::uint32_t localeMagic = 0x0134B109;
 
+// The largest catalog file that is read. A real one holds a few hundred texts
+// of at most 255 bytes; a larger file is refused as one that cannot be read.
+constexpr std::size_t maxCatalogSize = std::size_t(1) << 20;
+
 enum class CatalogStatus {
     ok,
     badFormat,   // wrong magic, or the file disagrees with its own count and lengths

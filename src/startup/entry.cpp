@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include <libintl.h>
 
 #include <windows.h>
 #include <win32/file_names.h>
+#include <win32/regular_file.h>
 
 #include "startup/catalog.h"
 #include "startup/exceptions.h"
@@ -46,12 +47,11 @@ void bindMessageDomain() {
     textdomain(getMessage(msgTextDomain).c_str());
 }
 
-// A directory opens as a stream on POSIX but not on Windows.
-bool openInput(std::ifstream& input, const std::string& name) {
-    struct stat status {};
-    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
-    input.open(name);
-    return input.is_open();
+// Only a regular file is an input that opens: a directory opens as a stream
+// on POSIX but not on Windows, and a FIFO or a device would wait for a writer
+// or never end.
+std::unique_ptr<std::filebuf> openInput(const std::string& name) {
+    return win32::openRegularFileBuffer(name.c_str(), std::ios::in);
 }
 
 int runEntry() {
@@ -65,12 +65,12 @@ int runEntry() {
 
     // Opened under its real name; the box shows the characters of the list.
     const std::string& inputName = options.inputNames.front();
-    std::ifstream input;
-    if (!openInput(input, options.inputFileNames.front()))
+    std::unique_ptr<std::filebuf> input = openInput(options.inputFileNames.front());
+    if (!input)
         throw VN_Exception_CommandLine(getAnsiMessage(msgInputNotOpened) + inputName, 1, 1);
     InputFileType type = classifyInputFile(inputName);
     runConsoleApplication(argumentList, type);
-    input.close();
+    input.reset();
     return 0;
 }
 

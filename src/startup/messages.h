@@ -97,6 +97,7 @@ enum MessageNumber : std::uint32_t {
     msgNewFileLabel = 124,
     msgNewFileTitle = 125,
     msgStatusCompile = 126,
+    msgFileChanged = 127,
     msgErrBadf = 130,
     msgErrAcces = 131,
     msgErrMfile = 132,

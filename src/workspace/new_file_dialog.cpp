@@ -2,6 +2,10 @@
 #include "workspace/new_file_dialog.h"
 
 #include <fstream>
+#include <memory>
+#include <ostream>
+
+#include <win32/regular_file.h>
 
 #include "desktop/commands.h"
 #include "startup/catalog.h"
@@ -22,7 +26,10 @@ const char* const demonstrationRecords[] = {"abc", "1236", "testung"};
 const char demonstrationDataFile[] = "./vintor64.data";
 
 void writeDemonstrationData(const char* fileName) {
-    std::ofstream out(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
+    // Only a regular file: a FIFO in its place would wait for a reader.
+    const std::unique_ptr<std::filebuf> file =
+        win32::openRegularFileBuffer(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
+    std::ostream out(file.get());   // writes nothing where the file did not open
     for (const char* record : demonstrationRecords) {
         const std::string text(record);
         const char length[2] = {static_cast<char>(text.size() & 0xFF), static_cast<char>((text.size() >> 8) & 0xFF)};

@@ -10,6 +10,7 @@
 
 #include <win32/file_names.h>
 #include <win32/path.h>
+#include <win32/regular_file.h>
 #include <xbase/xbase.h>
 
 #include "desktop/app_globals.h"
@@ -70,7 +71,7 @@ std::string typeWord(char letter) {
 xb::xbInt16 low16(int value) { return static_cast<xb::xbInt16>(static_cast<std::uint16_t>(value)); }
 
 bool fileReadable(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = win32::fopenRegularFile(path.c_str(), "rb");
     if (!file)
         return false;
     std::fclose(file);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <testsupport/files.h>
@@ -132,9 +134,22 @@ TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
     uiLanguage = 2;
     EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
 
-    // A directory in the catalog's place opens but cannot be read.
+    // A directory, a FIFO (which no one writes) or a device in the catalog's
+    // place is a catalog that cannot be opened; so is a file larger than any
+    // catalog, even one that starts as a good catalog.
     fs::create_directory("locale.deu");
     EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+    fs::remove("locale.deu");
+    ASSERT_EQ(::mkfifo("locale.deu", 0666), 0);
+    EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+    fs::remove("locale.deu");
+    fs::create_symlink("/dev/zero", "locale.deu");
+    EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+    fs::remove("locale.deu");
+    write("locale.deu", catcomp::encode({"domain", "one"}) + std::string(maxCatalogSize, '\0'));
+    EXPECT_EXIT(getMessage(0), testing::ExitedWithCode(1), "^can not open input file: locale.deu$");
+    write("locale.deu", catcomp::encode({"domain", "one"}) + std::string(maxCatalogSize / 2, '\0'));
+    EXPECT_EQ(getMessage(1), "one");   // well below the bound is read as before
     // A number the catalog does not hold is reported like a damaged catalog.
     uiLanguage = 1;
     write("locale.eng", catcomp::encode({"domain", "one"}));

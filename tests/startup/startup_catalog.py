@@ -1,7 +1,7 @@
 """Catalog failures in a real terminal: a catalog too short for the numbers
 the desktop asks for (1, 20 and 100 entries) ends the program with
 "can not read binary locale." and status 1, at start-up and from a running
-desktop; a directory in the catalog's place ends it with
+desktop; a directory or a FIFO in the catalog's place ends it with
 "can not open input file: locale.eng". Each time the terminal is back in its
 normal screen before the text appears."""
 import os
@@ -48,6 +48,8 @@ def main():
     changes = (
         (lambda path: vintortest.compile_catalog(first_messages(20), path), damaged),
         (lambda path: (os.remove(path), os.mkdir(path)), "can not open input file: locale.eng"),
+        # A FIFO no one writes: opened without waiting for a writer, and refused.
+        (lambda path: (os.remove(path), os.mkfifo(path)), "can not open input file: locale.eng"),
     )
     for change, text in changes:
         cwd = vintortest.run_dir_copy()

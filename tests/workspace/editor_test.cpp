@@ -2,12 +2,15 @@
 // current editor and the question before a modified editor closes.
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include <tui/tv.h>
 
 #include "desktop/my_memo_editor.h"
 #include "workspace/catalog_dialog.h"
 #include "fixture.h"
+#include "startup/globals.h"
+#include "startup/messages.h"
 #include "workspace/source_file.h"
 #include "workspace/workspace_globals.h"
 
@@ -97,15 +100,49 @@ TEST_F(EditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
     EXPECT_EQ(frontWindow<Editor>(), nullptr);
     (void)e;
 
-    // A directory cannot be read as a file: a read-error box, no window.
+    // A directory cannot be read as a file, nor can a FIFO that no one
+    // writes (and the desktop does not wait for a writer): a read-error box,
+    // no window.
     std::filesystem::create_directory(path("folder.prg"));
+    ASSERT_EQ(::mkfifo(path("fifo.prg").c_str(), 0666), 0);
     const auto before = desktopWindows();
-    currentSourceFile = "folder.prg";
-    screen.then([&] { screen.command(cmOK); });
-    openCurrentSourceFile();
-    screen.pump();
-    EXPECT_EQ(desktopWindows(), before);
-    EXPECT_EQ(currentEditor, nullptr);
+    for (const char* name : {"folder.prg", "fifo.prg"}) {
+        currentSourceFile = name;
+        std::string box;
+        screen.then([&] {
+            box = boxText();
+            screen.command(cmOK);
+        });
+        openCurrentSourceFile();
+        screen.pump();
+        EXPECT_NE(box.find("Error reading file"), std::string::npos) << box;
+        EXPECT_EQ(desktopWindows(), before);
+        EXPECT_EQ(currentEditor, nullptr);
+    }
+}
+
+// A file another program changed since the editor read it: the save asks
+// first, in the catalog's language, and No leaves the other program's text.
+TEST_F(EditorTest, SavingOverAnotherProgramsChangeAsksInTheCatalogsLanguage) {
+    {
+        std::ofstream("source.prg") << "old\n";
+    }
+    for (const std::uint8_t language : {1, 2}) {
+        uiLanguage = language;
+        Editor* e = open("source.prg");
+        ASSERT_NE(e, nullptr);
+        screen.type("new ");
+        {
+            std::ofstream("source.prg") << "theirs\n";
+        }
+        screen.command(cmSave);
+        std::string question = answerBox(cmNo);   // the name, then the catalog's text
+        std::erase(question, ' ');                 // the box wraps the long name anywhere
+        EXPECT_EQ(question, path("source.prg") + (language == 2 ? "D" : "E") + std::to_string(msgFileChanged));
+        EXPECT_EQ(readFile(path("source.prg")), "theirs\n");
+        EXPECT_TRUE(e->editor->modified);
+        TObject::destroy(e);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Table files: creating tables from the schema columns, reading them back,
 // the questions on the way and the panel refresh.
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -265,6 +266,27 @@ TEST_F(TableFilesTest, ReadBackOfAMissingTableEmptiesTheSchema) {
     EXPECT_TRUE(schema().empty());
     EXPECT_EQ(currentTable, nullptr);
     EXPECT_EQ(desktopWindows(), before);
+}
+
+// A FIFO that no one writes in the place of Hello.dbf: nothing waits for a
+// writer; it reads back as a missing table and cannot be created over.
+TEST_F(TableFilesTest, AFifoInATablesPlaceIsNoTable) {
+    ASSERT_EQ(::mkfifo(path("Hello.dbf").c_str(), 0666), 0);
+    try {
+        readTableFields("Hello");
+        ADD_FAILURE() << "no warning";
+    } catch (const VN_Exception_DataBaseWarning& e) {
+        EXPECT_EQ(e.message, messageText(95));
+    }
+    Structure* d = structureFor(screen, kundenFields, "Hello");
+    try {
+        create(d);
+        ADD_FAILURE() << "no warning";
+    } catch (const VN_Exception_DataBaseWarning& e) {
+        EXPECT_EQ(e.message, messageText(83));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path("Hello.dbf")));
+    EXPECT_TRUE(d->createdTables.empty());
 }
 
 TEST_F(TableFilesTest, TheDataPathPlacesTheTableAndAnEmptyOneIsTheCurrentDirectory) {

@@ -6,6 +6,7 @@
 #include "dbfheader.h"
 #include "tablename.h"
 #include "win32/path.h"
+#include "win32/regular_file.h"
 #include "xbase/xbretcod.h"
 #include "xbase/xbxbase.h"
 
@@ -56,7 +57,7 @@ xbInt16 xbDbf::Open(const xbString& sTableName, const xbString& sAlias) {
     Reset();
     return rc;
   }
-  file_ = std::fopen(path.c_str(), "r+b");
+  file_ = win32::fopenRegularFile(path.c_str(), "r+b");
   if (!file_) {
     Reset();
     return XB_SEEK_ERROR;
@@ -81,7 +82,7 @@ xbInt16 xbDbf::Open(const xbString& sTableName, const xbString& sAlias) {
     // The memo file that belongs to this table, not a twin's under another case.
     std::string memoPath = win32::findTableCompanion(path, "DBT");
     if (memoPath.empty()) memoPath = win32::resolvePath(detail::memoFileName(path));
-    memoFile_ = std::fopen(memoPath.c_str(), "r+b");
+    memoFile_ = win32::fopenRegularFile(memoPath.c_str(), "r+b");
     if (!memoFile_) {
       Reset();
       return XB_SEEK_ERROR;

@@ -1,6 +1,7 @@
 #pragma once
 // The text editor: TEditor (a view over a gap buffer), TFileEditor (the same
 // on a file), TEditWindow (a window with one), TIndicator (line:column).
+#include <cstdarg>
 #include <string>
 #include <vector>
 #include "tui/editbuffer.h"
@@ -25,7 +26,7 @@ constexpr ushort cmUpdateTitle = 1123;
 constexpr int edOutOfMemory = 0, edReadError = 1, edWriteError = 2, edCreateError = 3,
               edSaveModify = 4, edSaveUntitled = 5, edSaveAs = 6, edFind = 7,
               edSearchFailed = 8, edReplace = 9, edReplacePrompt = 10, edFileTooLarge = 11,
-              edNoBackup = 12;
+              edNoBackup = 12, edNotSaved = 13, edFileChanged = 14;
 
 // TEditor::editorFlags.
 constexpr ushort efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002, efPromptOnReplace = 0x0004,
@@ -54,7 +55,10 @@ struct TReplaceDialogRec {
 // TPoint* (the cursor on the screen) for edReplacePrompt. edFileTooLarge
 // (a file the editor cannot hold) has the file name and then its size in
 // bytes as an unsigned long long; edNoBackup (a save that kept no backup of
-// the old contents) has the file name.
+// the old contents) has the file name. edNotSaved (a save that wrote nothing,
+// the file being as it was) has the file name and then the reason as an int
+// errno. edFileChanged (the file was changed or removed by another program
+// since it was read; cmYes saves even so) has the file name.
 typedef ushort (*TEditorDialog)(int, ...);
 // Answers every case with cmCancel and shows nothing.
 ushort defEditorDialog(int dialog, ...);
@@ -63,6 +67,9 @@ ushort defEditorDialog(int dialog, ...);
 // here and are answered with cmCancel. Install with
 //   TEditor::editorDialog = stdEditorDialog;
 ushort stdEditorDialog(int dialog, ...);
+// The same with the arguments after the code in a va_list, for a program's
+// own dialog function that shows some cases itself and hands on the rest.
+ushort vstdEditorDialog(int dialog, va_list args);
 
 class TEditor : public TView {
 public:
@@ -219,10 +226,10 @@ public:
     // edSaveModify (edSaveUntitled without a name): Yes saves, No gives up
     // the changes, Cancel refuses.
     Boolean valid(ushort command) override;
-    // A missing file gives an empty editor; one that cannot be read, or is
-    // larger than maxBufSize or the memory there is, makes the editor invalid
-    // (after edReadError or edFileTooLarge). The file is read straight into
-    // the editor's buffer.
+    // A missing file gives an empty editor; one that cannot be read, is not
+    // a regular file (a FIFO or device), or is larger than maxBufSize or the
+    // memory there is, makes the editor invalid (after edReadError or
+    // edFileTooLarge). The file is read straight into the editor's buffer.
     Boolean loadFile();
     // saveFile(), or saveAs() when the editor has no file name.
     Boolean save();
@@ -232,16 +239,30 @@ public:
     Boolean saveAs();
     // Writes the text without putting the file at risk: to a new file beside
     // it (beside a link's target), which then replaces it with the file's
-    // mode and owner; a file with hard links is written in place. With
-    // efBackupFiles the old contents are kept as the backup (the name with
-    // ".bak" in place of its extension). A failure is reported (edCreateError,
-    // edWriteError) and leaves the text and the modified mark as they were; a
-    // save in place that could keep no backup says so (edNoBackup).
+    // mode and owner; a file with hard links, or whose owner or group the
+    // user cannot give, is written in place after a copy of its old contents
+    // and room for the new text are made. With efBackupFiles the old
+    // contents are kept as the backup (the name with ".bak" in place of its
+    // extension). A file changed or removed since it was read or last saved
+    // (its stamp differs) is saved only when edFileChanged says cmYes. A
+    // failure is reported (edCreateError, edNotSaved when nothing was
+    // written, edWriteError) and leaves the text and the modified mark as
+    // they were; a save that could keep no backup says so (edNoBackup).
     Boolean saveFile();
 
     // The file's path as the file system spells it (UTF-8); what is shown of
     // it goes through win32::screenName.
     char fileName[maxPath];
+
+    // The file as it was when read or last saved.
+    struct FileStamp {
+        bool exists = false;
+        long long size = 0;
+        long long modifiedSeconds = 0;
+        long modifiedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp stamp;
 };
 
 // The cursor's line and column and the modified mark, on the edit window's

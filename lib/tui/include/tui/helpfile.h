@@ -115,13 +115,15 @@ public:
     std::vector<Entry> entries;   // ascending by context
 };
 
-// A help file, read once and only read. It owns the stream it is made on.
+// A help file, read once and only read. It owns the stream it is made on,
+// and closes it as soon as the file is read.
 class THelpFile {
 public:
     static constexpr size_t maxFileSize = 16u << 20;
     static const char* const invalidContext;   // the text of the no-help topic
 
-    // Reads the whole file; the stream is deleted with the help file.
+    // Reads the whole file and closes the stream; the stream is deleted with
+    // the help file.
     explicit THelpFile(fpstream& s);
     // A help file over a file image already in memory.
     explicit THelpFile(std::vector<uchar> image);

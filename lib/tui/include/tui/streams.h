@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <ios>
+#include <memory>
 #include <streambuf>
 #include <type_traits>
 #include <unordered_map>
@@ -143,19 +144,20 @@ protected:
     iopstream();
 };
 
-// Streams on files, always binary. A file that cannot be opened leaves the
-// stream failed; nothing is thrown.
+// Streams on files, always binary. Only regular files are opened: a FIFO or
+// a device is never waited on, and like a file that cannot be opened it
+// leaves the stream failed; nothing is thrown.
 class fpstream : public iopstream {
 public:
     fpstream();
     fpstream(const char* name, std::ios::openmode mode);
     void open(const char* name, std::ios::openmode mode);
     void close();
-    bool is_open() const { return buf.is_open(); }
-    std::filebuf* rdbuf() { return &buf; }
+    bool is_open() const { return buf && buf->is_open(); }
+    std::filebuf* rdbuf() { return buf.get(); }   // null while closed
 
 private:
-    std::filebuf buf;
+    std::unique_ptr<std::filebuf> buf;
 };
 
 class ifpstream : public ipstream {
@@ -164,10 +166,10 @@ public:
     explicit ifpstream(const char* name, std::ios::openmode mode = std::ios::in);
     void open(const char* name, std::ios::openmode mode = std::ios::in);
     void close();
-    bool is_open() const { return buf.is_open(); }
+    bool is_open() const { return buf && buf->is_open(); }
 
 private:
-    std::filebuf buf;
+    std::unique_ptr<std::filebuf> buf;
 };
 
 class ofpstream : public opstream {
@@ -176,8 +178,8 @@ public:
     explicit ofpstream(const char* name, std::ios::openmode mode = std::ios::out);
     void open(const char* name, std::ios::openmode mode = std::ios::out);
     void close();
-    bool is_open() const { return buf.is_open(); }
+    bool is_open() const { return buf && buf->is_open(); }
 
 private:
-    std::filebuf buf;
+    std::unique_ptr<std::filebuf> buf;
 };

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 #include "tui/streams.h"
+#include "win32/regular_file.h"
 
 // pstream
 
@@ -349,14 +350,12 @@ fpstream::fpstream() = default;
 fpstream::fpstream(const char* name, std::ios::openmode mode) { open(name, mode); }
 
 void fpstream::open(const char* name, std::ios::openmode mode) {
-    if (name && buf.open(name, binary(mode)))
-        init(&buf);
-    else
-        init(nullptr);
+    buf = name ? win32::openRegularFileBuffer(name, binary(mode)) : nullptr;
+    init(buf.get());
 }
 
 void fpstream::close() {
-    buf.close();
+    buf.reset();
     init(nullptr);
 }
 
@@ -365,14 +364,12 @@ ifpstream::ifpstream() = default;
 ifpstream::ifpstream(const char* name, std::ios::openmode mode) { open(name, mode); }
 
 void ifpstream::open(const char* name, std::ios::openmode mode) {
-    if (name && buf.open(name, binary(mode | std::ios::in)))
-        init(&buf);
-    else
-        init(nullptr);
+    buf = name ? win32::openRegularFileBuffer(name, binary(mode | std::ios::in)) : nullptr;
+    init(buf.get());
 }
 
 void ifpstream::close() {
-    buf.close();
+    buf.reset();
     init(nullptr);
 }
 
@@ -381,13 +378,11 @@ ofpstream::ofpstream() = default;
 ofpstream::ofpstream(const char* name, std::ios::openmode mode) { open(name, mode); }
 
 void ofpstream::open(const char* name, std::ios::openmode mode) {
-    if (name && buf.open(name, binary(mode | std::ios::out)))
-        init(&buf);
-    else
-        init(nullptr);
+    buf = name ? win32::openRegularFileBuffer(name, binary(mode | std::ios::out)) : nullptr;
+    init(buf.get());
 }
 
 void ofpstream::close() {
-    buf.close();
+    buf.reset();
     init(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "filesave.h"
 #include "tui/editor.h"
 #include "win32/file_names.h"
+#include "win32/regular_file.h"
 
 const char* const TFileEditor::backupExt = ".bak";
 
@@ -56,6 +57,17 @@ bool pathOfName(const char* name, char (&out)[TFileEditor::maxPath]) {
     return expandName(win32::fileSystemName(name).c_str(), out);
 }
 
+TFileEditor::FileStamp stampOf(const struct stat& st) {
+    return {true, (long long)st.st_size, (long long)st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// The file under path as it is now (through symbolic links); a missing one
+// has the empty stamp.
+TFileEditor::FileStamp stampOf(const char* path) {
+    struct stat st{};
+    return ::stat(path, &st) == 0 ? stampOf(st) : TFileEditor::FileStamp{};
+}
+
 }  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -74,9 +86,11 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
 }
 
 Boolean TFileEditor::loadFile() {
-    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    // Not a FIFO or device: that would wait for a writer or read without end.
+    const int fd = win32::openRegularFile(fileName, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
+            stamp = {};
             setText("");
             return True;
         }
@@ -115,6 +129,7 @@ Boolean TFileEditor::loadFile() {
         want = 1;
     }
     ::close(fd);
+    stamp = regular ? stampOf(st) : FileStamp{};
     textReset();
     return True;
 }
@@ -130,6 +145,8 @@ Boolean TFileEditor::saveAs() {
         char expanded[maxPath];
         if (fileName[0] != 0 && expandName(fileName, expanded)) std::memcpy(fileName, expanded, sizeof expanded);
         if (owner) message(owner, evBroadcast, cmUpdateTitle, nullptr);
+        // The name was chosen just now: what is there is the user's to replace.
+        stamp = stampOf(fileName);
         res = fileName[0] != 0 && saveFile();
     }
     return res;
@@ -141,23 +158,31 @@ Boolean TFileEditor::saveFile() {
         buffer.forEachPiece([&](const char* p, size_t n) { ok = ok && writeAll(fd, p, n); });
         return ok;
     };
-    switch (saveFileKeepingIt(fileName, editorFlags & efBackupFiles ? backupExt : nullptr, writeText)) {
+    // Another program changed or removed the file since it was read: its
+    // changes are lost unless the user means it.
+    if (stampOf(fileName) != stamp && editorDialog(edFileChanged, fileName) != cmYes) return False;
+    const SaveResult r =
+        saveFileKeepingIt(fileName, editorFlags & efBackupFiles ? backupExt : nullptr, buffer.length(), writeText);
+    // Whatever came of it, the file is now as this save left it (a write in
+    // place undone still changes its time), not another program's doing.
+    stamp = stampOf(fileName);
+    switch (r.outcome) {
     case SaveOutcome::createFailed:
         editorDialog(edCreateError, fileName);
+        return False;
+    case SaveOutcome::notSaved:
+        editorDialog(edNotSaved, fileName, r.error);
         return False;
     case SaveOutcome::writeFailed:
         editorDialog(edWriteError, fileName);
         return False;
     case SaveOutcome::savedWithoutBackup:
-        modified = False;
-        update(ufUpdate);
-        editorDialog(edNoBackup, fileName);
-        return True;
     case SaveOutcome::saved:
         break;
     }
     modified = False;
     update(ufUpdate);
+    if (r.outcome == SaveOutcome::savedWithoutBackup) editorDialog(edNoBackup, fileName);
     return True;
 }
 

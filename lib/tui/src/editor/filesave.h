@@ -8,9 +8,15 @@
 
 enum class SaveOutcome {
     saved,
-    savedWithoutBackup,   // written in place: there was no room for a backup beside it
+    savedWithoutBackup,   // saved; no backup could be made of the old contents
     createFailed,         // the file could not be made or opened for writing
-    writeFailed,          // writing failed; the file is as it was, unless it was written in place
+    notSaved,             // nothing was written: the file is exactly as it was
+    writeFailed,          // a write in place failed and could not be undone; the backup holds the old contents
+};
+
+struct SaveResult {
+    SaveOutcome outcome;
+    int error = 0;   // the errno of the failure
 };
 
 // Writes all n bytes to fd (a write cut short or interrupted goes on); false
@@ -22,15 +28,21 @@ bool writeAll(int fd, const char* p, std::size_t n);
 std::string backupName(const std::string& file, const char* ext);
 
 // Saves under path, following symbolic links to the file they name:
-// - the text goes to a new file beside the real one, is flushed to the disk
-//   and gets the real file's mode (and owner, where the user may give it);
+// - the text goes to a new file beside the real one, with the real file's
+//   owner and group, is flushed to the disk and gets the real file's mode;
 //   with a backupExt the old contents become the backup (one, replaced at
 //   every save; a file whose name is its backup's has none); then the new
 //   file takes the real file's place in one step;
-// - a file with more than one hard link keeps them: its old contents are
-//   copied to the backup and the file is written in place;
-// - where no new file can be made beside it, the file is written in place.
-// write(fd) writes the whole text to fd and tells whether all of it went.
-// backupExt null: no backup.
-SaveOutcome saveFileKeepingIt(const std::string& path, const char* backupExt,
-                              const std::function<bool(int fd)>& write);
+// - a file with more than one hard link, one whose owner or group the user
+//   may not give to a new file, and one that cannot be replaced, is written
+//   in place, but only after its old contents are copied beside it (as the
+//   backup, or as a copy dropped after the save) and room for the new text
+//   is made; where either cannot be done the file is not touched (an empty
+//   file, having nothing to lose, is written without the copy), and a write
+//   that fails even so puts the old contents back;
+// - only a regular file is written: anything else in its place is a file
+//   that cannot be opened for writing.
+// size is the number of bytes write(fd) writes; write tells whether all of
+// them went. backupExt null: no backup.
+SaveResult saveFileKeepingIt(const std::string& path, const char* backupExt, std::size_t size,
+                             const std::function<bool(int fd)>& write);

@@ -1,5 +1,6 @@
 // The framework's standard editor dialogs, for programs that install them.
 #include <cstdarg>
+#include <cstring>
 #include "tui/desktop.h"
 #include "tui/editor.h"
 #include "tui/filedialog.h"
@@ -40,6 +41,12 @@ std::string shown(const char* path) { return win32::screenName(path); }
 ushort stdEditorDialog(int dialog, ...) {
     va_list arg;
     va_start(arg, dialog);
+    const ushort result = vstdEditorDialog(dialog, arg);
+    va_end(arg);
+    return result;
+}
+
+ushort vstdEditorDialog(int dialog, va_list arg) {
     ushort result = cmCancel;
     switch (dialog) {
     case edOutOfMemory:
@@ -65,6 +72,18 @@ ushort stdEditorDialog(int dialog, ...) {
         result = messageBox(mfWarning | mfOKButton, "File %s was saved, but no backup was made.",
                             shown(va_arg(arg, char*)).c_str());
         break;
+    case edNotSaved: {
+        const char* name = va_arg(arg, char*);
+        const int error = va_arg(arg, int);
+        result = messageBox(mfError | mfOKButton, "File %s was not saved (%s). The file is unchanged.",
+                            shown(name).c_str(), std::strerror(error));
+        break;
+    }
+    case edFileChanged:
+        result = messageBox(mfWarning | mfYesNoCancel,
+                            "%s has been changed or removed by another program since it was opened. Save anyway?",
+                            shown(va_arg(arg, char*)).c_str());
+        break;
     case edSaveModify:
         result = messageBox(mfInformation | mfYesNoCancel, "%s has been modified. Save?",
                             shown(va_arg(arg, char*)).c_str());
@@ -84,6 +103,5 @@ ushort stdEditorDialog(int dialog, ...) {
     default:   // edFind, edReplace: no dialogs of their own here
         break;
     }
-    va_end(arg);
     return result;
 }

@@ -62,11 +62,14 @@ THelpFile::THelpFile(fpstream& s) : stream(&s) {
         while ((got = buf->sgetn(chunk, sizeof chunk)) > 0) {
             if (image.size() + size_t(got) > maxFileSize) {
                 image.clear();
-                return;
+                break;
             }
             image.insert(image.end(), chunk, chunk + got);
         }
     }
+    // Everything is in the image now: each open help window holding the file
+    // open would use up the descriptors the rest of the program needs.
+    s.close();
     load();
 }
 

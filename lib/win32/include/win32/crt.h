@@ -33,7 +33,8 @@ int system(const char* command);
 // A file opened in the C run time's text mode for reading: a CR directly
 // followed by LF is read as one LF (any other CR stays), and a Ctrl-Z (0x1A)
 // ends the input. Positions count the translated characters. Nothing is
-// translated when writing, since this reader does not write.
+// translated when writing, since this reader does not write. Only a regular
+// file opens: a FIFO or a device fails at once, like a missing file.
 class TextModeBuffer : public std::streambuf {
 public:
     TextModeBuffer();

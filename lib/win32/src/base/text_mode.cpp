@@ -1,5 +1,6 @@
 // Text-mode reading as the Windows C run time does it.
 #include <win32/crt.h>
+#include <win32/regular_file.h>
 
 #include <algorithm>
 #include <fstream>
@@ -8,7 +9,7 @@
 namespace crt {
 
 struct TextModeBuffer::Source {
-    std::filebuf file;
+    std::unique_ptr<std::filebuf> file;
 };
 
 TextModeBuffer::TextModeBuffer() { setg(buffer_, buffer_, buffer_); }
@@ -17,9 +18,10 @@ TextModeBuffer::~TextModeBuffer() = default;
 
 TextModeBuffer* TextModeBuffer::open(const std::string& fileName) {
     if (source_) return nullptr;
-    auto source = std::make_unique<Source>();
-    if (!source->file.open(fileName, std::ios::in | std::ios::binary)) return nullptr;
-    source_ = std::move(source);
+    // Only a regular file: a FIFO or a device would wait or read without end.
+    std::unique_ptr<std::filebuf> file = win32::openRegularFileBuffer(fileName.c_str(), std::ios::in | std::ios::binary);
+    if (!file) return nullptr;
+    source_.reset(new Source{std::move(file)});
     delivered_ = 0;
     ended_ = false;
     setg(buffer_, buffer_, buffer_);
@@ -40,7 +42,7 @@ TextModeBuffer::int_type TextModeBuffer::underflow() {
     if (!source_) return traits_type::eof();
     delivered_ += egptr() - eback();
     std::size_t count = 0;
-    std::filebuf& file = source_->file;
+    std::filebuf& file = *source_->file;
     while (!ended_ && count < sizeof buffer_) {
         int_type c = file.sbumpc();
         if (traits_type::eq_int_type(c, traits_type::eof()) || c == 0x1A) {
@@ -56,7 +58,7 @@ TextModeBuffer::int_type TextModeBuffer::underflow() {
 
 bool TextModeBuffer::rewind() {
     if (!source_) return false;
-    if (source_->file.pubseekpos(0, std::ios::in) != std::streampos(0)) return false;
+    if (source_->file->pubseekpos(0, std::ios::in) != std::streampos(0)) return false;
     delivered_ = 0;
     ended_ = false;
     setg(buffer_, buffer_, buffer_);

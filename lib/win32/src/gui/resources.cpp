@@ -4,11 +4,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
 #include <win32/gdi32.h>
 #include <win32/kernel32.h>
+#include <win32/regular_file.h>
 #include <win32/resources.h>
 
 #include "gdi.h"
@@ -130,12 +132,13 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UI
             SetLastError(2);
             return nullptr;
         }
-        std::ifstream file(name, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (!file.good() && !file.eof()) {
+        // Only a regular file: a FIFO or a device would wait or read without end.
+        const std::unique_ptr<std::filebuf> file = win32::openRegularFileBuffer(name, std::ios::in | std::ios::binary);
+        if (!file) {
             SetLastError(2);
             return nullptr;
         }
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file.get())), std::istreambuf_iterator<char>());
         // A bitmap file: a 14-byte file header ("BM") before the DIB.
         if (bytes.size() < 14 || bytes[0] != 'B' || bytes[1] != 'M') {
             SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);

@@ -93,8 +93,11 @@ TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
     const auto big = dir / "big.prg";
     writeFile(big, "");
     ASSERT_EQ(truncate(big.c_str(), off_t(TEditor::maxBufSize) + 1), 0);   // sparse: costs nothing
+    const auto fifo = dir / "fifo.prg";   // no one writes it: opening it must not wait for a writer
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
 
-    const std::pair<std::filesystem::path, int> cases[] = {{sub, edReadError}, {big, edFileTooLarge}};
+    const std::pair<std::filesystem::path, int> cases[] = {
+        {sub, edReadError}, {big, edFileTooLarge}, {fifo, edReadError}, {"/dev/zero", edReadError}};
     for (const auto& [file, report] : cases) {
         SCOPED_TRACE(file);
         TEditor::editorDialog = defEditorDialog;
@@ -174,6 +177,40 @@ TEST_F(FileEditor, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
     EXPECT_FALSE(ed()->save());
     EXPECT_EQ(Hook::asked, std::vector<int>{edCreateError});
     EXPECT_TRUE(ed()->modified);
+}
+
+
+// The question about another program's change comes only for such a change:
+// not for the editor's own saves, nor for a name just chosen in Save As.
+TEST_F(FileEditor, OnlyAnotherProgramsChangeIsAskedAbout) {
+    TEditor::editorDialog = Hook::dialog;
+    const auto file = dir / "f.txt";
+    writeFile(file, "old");
+    ASSERT_NE(open(file), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        keys({'x'});
+        EXPECT_TRUE(ed()->save());
+    }
+    EXPECT_EQ(readFile(file), "xxxold");
+    writeFile(dir / "other.txt", "theirs");
+    Hook::saveAsName = (dir / "other.txt").string();
+    Hook::answers = {cmOK};
+    keys({'y'});
+    EXPECT_TRUE(ed()->saveAs());
+    EXPECT_EQ(readFile(dir / "other.txt"), "xxxyold");
+    EXPECT_EQ(Hook::asked, std::vector<int>{edSaveAs});
+
+    writeFile(dir / "other.txt", "theirs again");
+    Hook::asked.clear();
+    Hook::answers = {cmYes};
+    keys({'z'});
+    EXPECT_TRUE(ed()->save());
+    EXPECT_EQ(Hook::asked, std::vector<int>{edFileChanged});
+    Hook::asked.clear();
+    keys({'z'});
+    EXPECT_TRUE(ed()->save());   // the answer covered that change; this save is the editor's own
+    EXPECT_TRUE(Hook::asked.empty());
+    EXPECT_EQ(readFile(dir / "other.txt"), "xxxyzzold");
 }
 
 TEST_F(FileEditor, BackupNames) {

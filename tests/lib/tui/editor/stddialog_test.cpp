@@ -1,4 +1,7 @@
 // The standard editor dialogs: message boxes and the file dialog.
+#include <cerrno>
+#include <sys/stat.h>
+
 #include <testsupport/screen_text.h>
 
 #include "editor_fixture.h"
@@ -44,6 +47,20 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
         screen.key(kbEnter);
     });
     EXPECT_EQ(TEditor::editorDialog(edFileTooLarge, name, 1073741825ULL), cmOK);
+    // A save that wrote nothing says why and that the file is as it was.
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "File /tmp/x.prg was not saved (No"));
+        EXPECT_TRUE(onScreen(screen, "space left on device). The file is"));
+        screen.key(kbEnter);
+    });
+    EXPECT_EQ(TEditor::editorDialog(edNotSaved, name, ENOSPC), cmOK);
+    // Another program's change: Yes, No or Cancel.
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "/tmp/x.prg has been changed or"));
+        EXPECT_TRUE(onScreen(screen, "Save anyway?"));
+        screen.key('y');
+    });
+    EXPECT_EQ(TEditor::editorDialog(edFileChanged, name), cmYes);
     TFindDialogRec rec{};
     EXPECT_EQ(TEditor::editorDialog(edFind, &rec), cmCancel);   // no find dialog of its own
 }
@@ -60,6 +77,21 @@ TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
     EXPECT_TRUE(ed()->saveAs());
     EXPECT_STREQ(ed()->fileName, target.c_str());
     EXPECT_EQ(readFile(target), "text");
+
+    // A FIFO chosen in the file dialog, which no one reads: the file cannot
+    // be made, and nothing waits for a reader.
+    const std::string fifo = (dir / "fifo.prg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    screen.then([&] {
+        screen.type(fifo.c_str());
+        screen.key(kbEnter);
+    });
+    screen.then([&] {
+        EXPECT_TRUE(onScreen(screen, "Error creating file"));
+        screen.key(kbEnter);
+    });
+    EXPECT_FALSE(ed()->saveAs());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // The editor keeps its file's real path; the boxes and the file dialog show

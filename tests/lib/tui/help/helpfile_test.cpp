@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include <testsupport/help_files.h>
 #include <testsupport/scratch_directory.h>
@@ -46,6 +49,37 @@ TEST(HelpFile, ReadsFromAFileStreamAndOwnsIt) {
     EXPECT_EQ(file.topicCount(), 2);
     std::unique_ptr<THelpTopic> t(file.getTopic(2));
     EXPECT_EQ(t->getLine(0), "Two, back to one.");
+}
+
+// Each help window has a help file of its own: none of them may keep a
+// descriptor, or enough open help windows leave the program without any.
+TEST(HelpFile, KeepsNoFileOpenOnceRead) {
+    const vintor::test::ScratchDirectory scratch("helpfile_test");
+    const auto path = scratch / "test.hlp";
+    const std::vector<uchar> image = compileHelp(sample);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    };
+    const auto before = openDescriptors();
+    std::vector<std::unique_ptr<THelpFile>> files;
+    for (int i = 0; i < 50; ++i) files.push_back(std::make_unique<THelpFile>(*new fpstream(path.c_str(), std::ios::in | std::ios::binary)));
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(files.back()->topicCount(), 2);
+    std::unique_ptr<THelpTopic> t(files.back()->getTopic(2));
+    EXPECT_EQ(t->getLine(0), "Two, back to one.");
+}
+
+// A FIFO that no one writes, or a device, in the help file's place: no
+// topics, and no wait for a writer.
+TEST(HelpFile, AFifoOrDeviceHasNoTopics) {
+    const vintor::test::ScratchDirectory scratch("helpfile_fifo");
+    const auto fifo = scratch / "fifo.hlp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    for (const std::string& path : {fifo.string(), std::string("/dev/zero")}) {
+        THelpFile file(*new fpstream(path.c_str(), std::ios::in | std::ios::binary));
+        expectNoTopics(file);
+    }
 }
 
 TEST(HelpFile, AMissingFileHasNoTopicsAndIsNotCreated) {
