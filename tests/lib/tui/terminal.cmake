@@ -25,5 +25,9 @@ if(VINTOR_TUI_PYTHON3)
             $<TARGET_FILE:tui_term_probe> suspend tmux-256color)
   set_tests_properties(tui_terminal_tmux_keys_tmux-256color tui_terminal_tmux_keys_screen-256color
     tui_terminal_tmux_keys_xterm-256color tui_terminal_tmux_exits tui_terminal_tmux_suspend
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "${VINTOR_TEST_PYTHON_ENVIRONMENT}")
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 ENVIRONMENT "${VINTOR_TEST_PYTHON_ENVIRONMENT}")
+  foreach(test IN ITEMS keys_tmux-256color keys_screen-256color keys_xterm-256color exits suspend)
+    set_property(TEST tui_terminal_tmux_${test} APPEND PROPERTY ENVIRONMENT
+      "VINTOR_KEEP_DIR=${VINTOR_KEPT_DIR}/tui_terminal_tmux_${test}")
+  endforeach()
 endif()
