@@ -184,9 +184,12 @@ def _keep(folder, run_dir):
         return None
     if not _keep_dir:
         return folder
-    os.makedirs(_keep_dir, exist_ok=True)
     target = os.path.join(_keep_dir, os.path.basename(folder))
-    shutil.move(folder, target)
+    try:
+        os.makedirs(_keep_dir, exist_ok=True)
+        shutil.move(folder, target)
+    except OSError:
+        return folder   # a build tree this user may not write to
     return target
 
 
@@ -393,8 +396,11 @@ class Session:
             alternate = self.server.run("capture-pane", "-p", "-a", "-q", "-t", self.name, check=False)
         except (subprocess.SubprocessError, OSError):
             return
-        with open(os.path.join(self.cwd, "screen.txt"), "w", encoding="utf-8") as f:
-            f.write(history + ("\n--- alternate screen ---\n" + alternate if alternate else ""))
+        try:
+            with open(os.path.join(self.cwd, "screen.txt"), "w", encoding="utf-8") as f:
+                f.write(history + ("\n--- alternate screen ---\n" + alternate if alternate else ""))
+        except OSError as error:
+            print("the screen could not be kept:", error, file=sys.stderr)
 
     def close(self):
         if self in _sessions:
