@@ -70,7 +70,7 @@ def main():
         session.wait_for("Applications")
         session.keys(*["Tab"] * 6)
         session.keys("Down", "Enter")
-        session.wait_for("program.prg ═")
+        session.wait_title(os.path.join(cwd, "program.prg"))
 
         # A statement, then F2. (";" goes as a byte: tmux reads a final ";" as its own separator.)
         session.text("namespace pascal module demo")

@@ -29,7 +29,7 @@ def main():
         # Panel 6's list is six steps back from its button (buttons 5 to 1 first).
         press(s, "BTab", 6)
         s.keys("Enter")
-        s.wait_for("/demo.prg ═")  # the editor's title, the full path
+        s.wait_title(os.path.join(cwd, "demo.prg"))  # the editor's title, the full path
         s.wait_for(" 1:1 ")  # the editor's indicator
         # A bracketed paste is text: its Ctrl-Y deletes no line, its line
         # end is one, its ä is the code page 437 byte.

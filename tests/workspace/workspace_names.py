@@ -29,7 +29,7 @@ def main():
         # Panel 6's list is six steps back from its button; Enter opens the editor.
         press(s, "BTab", 6)
         s.keys("Enter")
-        s.wait_for("/Bücher.prg ═")  # the editor's title, the full path
+        s.wait_title(os.path.join(cwd, "Bücher.prg"))  # the editor's title, the full path
         s.text("hallo")
         s.keys("Escape")
         s.wait_for("modified")

@@ -373,6 +373,23 @@ class Session:
         """Waits until the pane no longer shows needle; the screen."""
         return self.wait_screen(lambda s: needle not in s, f"{needle!r} still on screen", timeout)
 
+    def wait_title(self, path, timeout=DEADLINE):
+        """Waits for a window whose frame's title is path (the program shows
+        real paths), or its start where the frame is too narrow for all of it:
+        a temporary folder may have a long name. The screen."""
+        path = os.path.realpath(path)
+
+        def titled(screen):
+            for line in screen.split("\n"):
+                start = line.find("[\u25a0]")   # the close icon [■] before the title
+                if start < 0:
+                    continue
+                title = line[start + 3:].split("[", 1)[0].split("\u2557", 1)[0].strip(" \u2550")
+                if title == path or (len(title) >= 12 and path.startswith(title)):
+                    return True
+            return False
+        return self.wait_screen(titled, f"no window titled {path}", timeout)
+
     def exit_status(self, timeout=DEADLINE):
         """The program's exit status once it has ended, or None after timeout."""
         try:
