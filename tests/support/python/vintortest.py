@@ -23,8 +23,8 @@ ends. When it fails (an exception, or failed() called), what explains the
 failure stays: the files of those folders that did not come from the build,
 and each open session's screen (screen.txt); they are moved to
 VINTOR_KEEP_DIR (one folder per test below the build tree) when it is set.
-The tmux servers and the processes the script starts end with it even when
-it is killed.
+The tmux servers (their sockets in a scratch folder, TMUX_TMPDIR) and the
+processes the script starts end with it even when it is killed.
 """
 import atexit
 import ctypes
@@ -265,6 +265,10 @@ class Tmux:
     def __init__(self, prefix="vintor-"):
         self.socket = prefix + uuid.uuid4().hex[:10]
         self._ender = None
+        # The sockets go in a folder of the script's own (tmux would leave a
+        # /tmp/tmux-UID behind for a user who had none).
+        if not os.environ.get("TMUX_TMPDIR", "").startswith(tempfile.gettempdir()):
+            os.environ["TMUX_TMPDIR"] = scratch_directory("vintor-tmux-")
 
     def run(self, *args, env=None, check=True, timeout=None):
         """Runs one tmux command on the server; its standard output."""
