@@ -197,8 +197,8 @@ def _at_end():
     for session in list(_sessions):
         session.close()
     kept = []
-    for folder, run_dir in _folders:
-        if _failed:
+    for folder, run_dir, keep in _folders:
+        if _failed and keep:
             where = _keep(folder, run_dir)
             if where:
                 kept.append(where)
@@ -212,11 +212,12 @@ sys.excepthook = _note_failure
 atexit.register(_at_end)
 
 
-def scratch_directory(prefix="vintor-", run_dir=None):
+def scratch_directory(prefix="vintor-", run_dir=None, keep=True):
     """A new, empty directory of the caller's own below the temporary folder;
-    it goes when the script ends (its own files stay if the script failed)."""
+    it goes when the script ends (its own files stay if the script failed
+    and keep is true)."""
     folder = tempfile.mkdtemp(prefix=prefix)
-    _folders.append((folder, run_dir))
+    _folders.append((folder, run_dir, keep))
     return folder
 
 
@@ -268,7 +269,7 @@ class Tmux:
         # The sockets go in a folder of the script's own (tmux would leave a
         # /tmp/tmux-UID behind for a user who had none).
         if not os.environ.get("TMUX_TMPDIR", "").startswith(tempfile.gettempdir()):
-            os.environ["TMUX_TMPDIR"] = scratch_directory("vintor-tmux-")
+            os.environ["TMUX_TMPDIR"] = scratch_directory("vintor-tmux-", keep=False)
 
     def run(self, *args, env=None, check=True, timeout=None):
         """Runs one tmux command on the server; its standard output."""
