@@ -6,7 +6,6 @@ comment; a parser error's line and column.
 """
 import os
 import re
-import shutil
 import sys
 
 import vintortest
@@ -71,7 +70,7 @@ def main():
         session.wait_for("Applications")
         session.keys(*["Tab"] * 6)
         session.keys("Down", "Enter")
-        session.wait_for("program.prg ═")
+        session.wait_title(os.path.join(cwd, "program.prg"))
 
         # A statement, then F2. (";" goes as a byte: tmux reads a final ";" as its own separator.)
         session.text("namespace pascal module demo")
@@ -84,8 +83,9 @@ def main():
         screen = close_box(session, "Compile: OK")
         check("Lines  : 1" in screen, "line count 1", session)
         check(os.path.isdir(os.path.join(cwd, "pascal")), "directory pascal made", session)
-        with open(os.path.join(cwd, "program.prg"), "rb") as f:
-            check(f.read().rstrip(b"\r\n") == b"namespace pascal module demo;", "the editor saved", session)
+        saved = lambda: vintortest.wait_file(os.path.join(cwd, "program.prg")).rstrip(b"\r\n")
+        vintortest.wait_until(lambda: saved() == b"namespace pascal module demo;",
+                              what=lambda: f"the editor saved {saved()!r}")
 
         # Once more: the directory is there now.
         session.keys("F2")
@@ -124,7 +124,6 @@ def main():
         session.keys("y")
         status = session.exit_status()
         check(status == 9, f"exit status {status}", session)
-    shutil.rmtree(cwd, ignore_errors=True)
     print("ok")
 
 

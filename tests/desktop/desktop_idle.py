@@ -24,28 +24,26 @@ def main():
     session = vintortest.Session(["./vintor64", "-oout", "-ivintor64.exe"], cwd, width, height)
     with session:
         # The first complete frame: menu bar, clock, desktop and status line.
-        while True:
-            screen = session.screen().split("\n")
-            if (len(screen) >= height and screen[0].startswith("  =  File")
-                    and re.search(r"\d\d:\d\d:\d\d$", screen[0])
-                    and screen[height - 1].startswith(" F1 Help") and "\u2591" in screen[height // 2]):
-                break
-            if time.monotonic() - start > 10:
-                raise AssertionError("no complete desktop frame:\n" + session.screen())
-            time.sleep(0.005)
+        def complete(screen):
+            rows = screen.split("\n")
+            return (len(rows) >= height and rows[0].startswith("  =  File")
+                    and re.search(r"\d\d:\d\d:\d\d$", rows[0])
+                    and rows[height - 1].startswith(" F1 Help") and "\u2591" in rows[height // 2])
+        session.wait_screen(complete, "no complete desktop frame")
         first_frame = time.monotonic() - start
 
+        # This test measures over time: a second for the start to settle,
+        # then the idle seconds.
         time.sleep(1.0)
         pid = session.pid()
         out = os.path.join(cwd, ".pane-output")
-        session.tmux("pipe-pane", "-o", "-t", session.name, f"cat > {out}")
+        # The file is there once tmux has closed the pipe and cat is done.
+        session.tmux("pipe-pane", "-o", "-t", session.name, f"cat > {out}.part; mv {out}.part {out}")
         cpu_before = cpu_seconds(pid)
         time.sleep(IDLE_SECONDS)
         cpu = cpu_seconds(pid) - cpu_before
         session.tmux("pipe-pane", "-t", session.name)
-        time.sleep(0.2)
-        with open(out, "rb") as f:
-            written = f.read()
+        written = vintortest.wait_file(out)
 
         # Every write moves to the clock in row 1 (1-based), columns 124..,
         # and writes digits and colons there.

@@ -7,7 +7,6 @@ Usage: desktop_session.py WIDTH HEIGHT
 import re
 import subprocess
 import sys
-import time
 
 import vintortest
 
@@ -49,9 +48,8 @@ def main():
         bottom = lines(session)[height - 1]
         check(bottom.startswith(" F1 Help  F3 New  F10 Menu  F2 Compile"), "status line", session)
         first = CLOCK.search(top[width - 9:width - 1]).group(0)
-        time.sleep(1.2)
-        top = session.tmux("capture-pane", "-p", "-N", "-t", session.name).split("\n")[0]
-        check(top[width - 9:width - 1] != first, "the clock goes on", session)
+        session.wait_screen(lambda s: s.split("\n")[0][width - 9:width - 1] != first, "the clock goes on",
+                            capture=lambda: session.tmux("capture-pane", "-p", "-N", "-t", session.name))
 
         # F1: a help window with the desktop's topic.
         session.keys("F1")
@@ -67,14 +65,12 @@ def main():
         check("[X] gdwarf" in session.screen(), "gdwarf marked", session)
 
         # Alt-X, then No: nothing changes.
-        before = session.screen()
+        before = vintortest.without_clock(session.wait_settled())
         session.keys("M-x")
         session.wait_for("Do you really want to quit?")
         session.keys("n")
-        session.wait_gone("Do you really want to quit?")
-        time.sleep(0.3)
-        strip = lambda s: [l[:width - 9] for l in s.split("\n")]
-        check(strip(session.screen()) == strip(before), "Alt-X then N changes nothing", session)
+        session.wait_screen(lambda s: vintortest.without_clock(s) == before, "Alt-X then N changes nothing",
+                            capture=session.screen_with_attributes)
         session.keys("Escape")
         session.wait_gone(" New project ")
 
@@ -114,8 +110,9 @@ def main():
         session.wait_for(" 69 Hex 45")
         session.text(sgr(True, grid_x + 60, grid_y + 2, motion=True))
         session.text(sgr(False, grid_x + 60, grid_y + 2, release=True))
-        time.sleep(0.3)
-        check(" 69 Hex 45" in session.screen(), "outside the grid nothing changes", session)
+        # Outside the grid nothing changes: the next code after the drag's is 70.
+        session.keys("Right")
+        session.wait_for(" 70 Hex 46")
 
         # Alt-X, then Yes: status 9 at once, and the terminal is handed back.
         session.keys("M-x")

@@ -5,13 +5,14 @@ clock's digits aside), and the clock shows hh:mm:ss in its nine right-most
 columns."""
 import re
 import sys
-import time
 
 import vintortest
-from vintortest import open_catalog, press
+from vintortest import open_catalog, press, without_clock
 
 CLOCK = re.compile(r"\d\d:\d\d:\d\d")
-SMALL_SIZES = ((20, 6), (6, 4))
+# The small sizes, each with the status line the program draws in its last
+# row: the entries that fit, then blanks.
+SMALL_SIZES = ((20, 6, " F1 Help  F3 New    "), (6, 4, "      "))
 
 
 def full_screen(s):
@@ -19,42 +20,38 @@ def full_screen(s):
     return s.tmux("capture-pane", "-p", "-e", "-N", "-t", s.name)
 
 
-def without_clock(screen):
-    return CLOCK.sub("hh:mm:ss", screen, count=1)
-
-
 def pane_size(s):
     w, h = s.tmux("display-message", "-p", "-t", s.name, "#{pane_width} #{pane_height}").split()
     return int(w), int(h)
 
 
-def resize(s, width, height):
+def resize(s, width, height, status_line=None):
+    """The pane at the new size; with status_line, that in its new last row,
+    which tmux's cut of the old screen would not show: the program has drawn
+    at that size."""
     s.tmux("resize-window", "-t", s.name, "-x", str(width), "-y", str(height))
-    deadline = time.time() + 5
-    while pane_size(s) != (width, height):
-        if time.time() > deadline:
-            raise AssertionError(f"the pane did not become {width}x{height}")
-        time.sleep(0.05)
-    time.sleep(0.3)   # the program redraws at the new size
+    vintortest.wait_until(lambda: pane_size(s) == (width, height), what=f"the pane did not become {width}x{height}")
+    if status_line is not None:
+        s.wait_screen(lambda screen: screen.split("\n")[height - 1] == status_line,
+                      f"the program did not draw at {width}x{height}",
+                      capture=lambda: s.tmux("capture-pane", "-p", "-N", "-t", s.name))
 
 
 def shrink_and_grow(s, width, height, what):
     """The screen after the small sizes and back equals the one before."""
-    time.sleep(0.3)
-    before = without_clock(full_screen(s))
-    for w, h in SMALL_SIZES:
-        resize(s, w, h)
+    before = without_clock(full_screen(s)) if s.wait_settled() else None
+    for w, h, status_line in SMALL_SIZES:
+        resize(s, w, h, status_line)
     resize(s, width, height)
-    deadline = time.time() + 5
-    after = without_clock(full_screen(s))
-    while after != before and time.time() < deadline:
-        time.sleep(0.1)
+    try:
+        after = without_clock(s.wait_screen(lambda screen: without_clock(screen) == before, "", capture=lambda: full_screen(s)))
+    except AssertionError:
         after = without_clock(full_screen(s))
     if after != before:
         diff = [f"row {y}:\n  before {b!r}\n  after  {a!r}"
                 for y, (b, a) in enumerate(zip(before.split("\n"), after.split("\n"))) if a != b]
         raise AssertionError(f"{what}: the screen changed after {width}x{height} -> "
-                             f"{' -> '.join(f'{w}x{h}' for w, h in SMALL_SIZES)} -> {width}x{height}:\n"
+                             f"{' -> '.join(f'{w}x{h}' for w, h, _ in SMALL_SIZES)} -> {width}x{height}:\n"
                              + "\n".join(diff[:8]) + "\n" + s.screen())
     top = s.tmux("capture-pane", "-p", "-N", "-t", s.name).split("\n")[0]
     clock = top[width - 9:]

@@ -5,7 +5,7 @@ whether to save."""
 import os
 import sys
 
-from vintortest import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press, wait_file
 
 DATA = bytes([3, 0]) + b"abc\0" + bytes([4, 0]) + b"1236\0" + bytes([7, 0]) + b"testung\0"
 
@@ -24,13 +24,12 @@ def main():
         s.wait_gone("New file")
         screen = s.wait_for("demo.prg")
         assert "system.prg" not in screen
-        with open(os.path.join(cwd, "vintor64.data"), "rb") as f:
-            assert f.read() == DATA
+        wait_file(os.path.join(cwd, "vintor64.data"), DATA)
 
         # Panel 6's list is six steps back from its button (buttons 5 to 1 first).
         press(s, "BTab", 6)
         s.keys("Enter")
-        s.wait_for("/demo.prg ═")  # the editor's title, the full path
+        s.wait_title(os.path.join(cwd, "demo.prg"))  # the editor's title, the full path
         s.wait_for(" 1:1 ")  # the editor's indicator
         # A bracketed paste is text: its Ctrl-Y deletes no line, its line
         # end is one, its ä is the code page 437 byte.
@@ -45,8 +44,8 @@ def main():
         # The box's first button, Yes, is current.
         s.keys("Space")
         s.wait_gone("modified")
-        with open(os.path.join(cwd, "demo.prg"), "rb") as f:
-            assert f.read() == b"one\x19two\nthr\x84e hello", "the answer Yes saves the text"
+        # The answer Yes saves the text.
+        wait_file(os.path.join(cwd, "demo.prg"), b"one\x19two\nthr\x84e hello")
         assert " 2:12 " not in s.screen(), "the editor closed"
     print("ok")
 

@@ -3,21 +3,16 @@
 created as "Straße.DBF", listed and read back under its name."""
 import os
 import sys
-import time
 
-from vintortest import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press, wait_file, wait_until
 from workspace_tables import field
 
 
 def wait_for_file(cwd, name):
     """Waits for a file whose name is the UTF-8 form of name; returns its path."""
     wanted = name.encode("utf-8")
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if wanted in os.listdir(cwd.encode()):
-            return os.path.join(cwd.encode(), wanted)
-        time.sleep(0.1)
-    raise AssertionError(f"{name!r} not in {os.listdir(cwd.encode())}")
+    wait_until(lambda: wanted in os.listdir(cwd.encode()), what=lambda: f"{name!r} not in {os.listdir(cwd.encode())}")
+    return os.path.join(cwd.encode(), wanted)
 
 
 def main():
@@ -34,14 +29,13 @@ def main():
         # Panel 6's list is six steps back from its button; Enter opens the editor.
         press(s, "BTab", 6)
         s.keys("Enter")
-        s.wait_for("/Bücher.prg ═")  # the editor's title, the full path
+        s.wait_title(os.path.join(cwd, "Bücher.prg"))  # the editor's title, the full path
         s.text("hallo")
         s.keys("Escape")
         s.wait_for("modified")
         s.keys("Space")  # Yes saves
         s.wait_gone("modified")
-        with open(wait_for_file(cwd, "Bücher.prg"), "rb") as f:
-            assert f.read() == b"hallo"
+        wait_file(wait_for_file(cwd, "Bücher.prg"), b"hallo")
 
         # From panel 6's list, Tab goes to panel 1's button: a new table.
         s.keys("Tab")

@@ -4,9 +4,8 @@ and read by the independent readers."""
 import os
 import subprocess
 import sys
-import time
 
-from vintortest import desktop, open_catalog, press
+from vintortest import desktop, open_catalog, press, wait_until
 
 
 def field(s, name, type_word, length, decimals):
@@ -45,10 +44,7 @@ def main():
         press(s, "Tab", 10)
         s.keys("Space")
         table = os.path.join(cwd, "kunden.DBF")
-        deadline = time.time() + 10
-        while not os.path.exists(table) and time.time() < deadline:
-            time.sleep(0.1)
-        assert os.path.exists(table), os.listdir(cwd)
+        wait_until(lambda: os.path.exists(table), what=lambda: f"no kunden.DBF in {os.listdir(cwd)}")
 
         # Esc closes the structure dialog; the catalog's panel 1 lists kunden.
         s.keys("Escape")

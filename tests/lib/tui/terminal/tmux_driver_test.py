@@ -9,17 +9,20 @@ The probe writes each event it receives to a log file. The pane's shell
 records the terminal modes before and after the probe, and its exit status.
 The probe runs without any locale variables, so the driver's UTF-8 fallback
 is what makes glyphs and typed accents work. Each pane is a tmux server of
-its own (vintortest.Tmux). Exit code 77: skipped.
+its own (vintortest.Tmux). Every check waits for what it looks at, with the
+support module's deadline; a pane with a failed check keeps its folder (the
+log, the settings, the screen). Exit code 77: skipped.
 """
 import os
 import shutil
 import signal
 import sys
-import time
 
 import vintortest
 
 SKIP = 77
+# A key whose event ends each key's events: what comes before it is all the key gave.
+SENTINEL = (["F9"], "key 4300 state 0000")
 BIOS_TO_ANSI = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
 CONTROL_GLYPHS = "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
 
@@ -45,6 +48,7 @@ class Pane:
     def __init__(self, probe, term, width=80, height=25, shell=False):
         self.server = vintortest.Tmux("vintor-term-")
         self.dir = vintortest.scratch_directory("vintor-term-")
+        self.failures = len(failures)
         self.log = os.path.join(self.dir, "events.log")
         self.output = os.path.join(self.dir, "output")
         d = self.dir
@@ -58,12 +62,15 @@ class Pane:
             self.env["PS1"] = "$ "
             self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height),
                       "bash --norc --noprofile -i", *keep_output)
-            time.sleep(0.3)
+            vintortest.wait_until(lambda: self.capture().split("
+")[0].rstrip().endswith(("$", "#")),
+                                  what="no shell prompt")
             self.tmux("send-keys", "-t", "probe", "-l", probe_command(probe, term, self.log, "--no-clock"))
             self.tmux("send-keys", "-t", "probe", "Enter")
         else:
-            command = (f"ulimit -c 0; stty -a > {d}/before; {probe_command(probe, term, self.log)}; "
-                       f"echo $? > {d}/status; stty -a > {d}/after; sleep 120")
+            # Each file is whole once it has its name.
+            command = (f"ulimit -c 0; stty -a > {d}/b; mv {d}/b {d}/before; {probe_command(probe, term, self.log)}; "
+                       f"echo $? > {d}/s; mv {d}/s {d}/status; stty -a > {d}/a; mv {d}/a {d}/after; exec sleep 3600")
             self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height), command,
                       *keep_output)
         self.pid = None
@@ -75,8 +82,12 @@ class Pane:
         return self.server.run(*args, env=self.env, check=False, timeout=20)
 
     def close(self):
+        if len(failures) > self.failures:
+            with open(os.path.join(self.dir, "screen.txt"), "w", encoding="utf-8") as f:
+                f.write(self.capture())
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
         self.server.kill()
-        shutil.rmtree(self.dir, ignore_errors=True)
 
     def lines(self):
         try:
@@ -85,23 +96,33 @@ class Pane:
         except FileNotFoundError:
             return []
 
-    def wait_line(self, match, after=0, timeout=5.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            for line in self.lines()[after:]:
-                if match(line):
-                    return line
-            time.sleep(0.01)
-        return None
+    def wait_line(self, match, after=0, timeout=vintortest.DEADLINE):
+        """The first log line after the first after ones that matches, once
+        it is there; None at the deadline."""
+        try:
+            return vintortest.wait_until(
+                lambda: next((line for line in self.lines()[after:] if match(line)), None), timeout, interval=0.01)
+        except AssertionError:
+            return None
+
+    def only_event(self, count):
+        """The one log line after the first count ones, checked to be the only
+        one: the sentinel key, sent once it has come, is the next line."""
+        line = self.wait_line(lambda l: True, after=count)
+        if line is None:
+            return None
+        self.tmux("send-keys", "-t", "probe", *SENTINEL[0])
+        if self.wait_line(lambda l: l == SENTINEL[1], after=count + 1) is None:
+            return f"{line} + no sentinel: {self.lines()[count + 1:]}"
+        extra = self.lines()[count + 1:]
+        extra = extra[:extra.index(SENTINEL[1])]
+        return line if not extra else f"{line} + {extra}"
 
     def next_event(self, *keys):
         """Sends keys and returns the one log line they produce."""
         count = len(self.lines())
         self.tmux("send-keys", "-t", "probe", *keys)
-        line = self.wait_line(lambda l: True, after=count, timeout=3.0)
-        time.sleep(0.03)  # a second line would be a fault too
-        extra = self.lines()[count + 1:]
-        return line if not extra else f"{line} + {extra}"
+        return self.only_event(count)
 
     def paste(self, text):
         """text pasted into the pane, between the marks if the program asked for them."""
@@ -128,16 +149,12 @@ class Pane:
     def capture(self, *flags):
         return self.tmux("capture-pane", "-p", "-N", "-t", "probe", *flags)
 
-    def file(self, name, timeout=5.0):
-        path = os.path.join(self.dir, name)
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if os.path.exists(path) and os.path.getsize(path) > 0:
-                time.sleep(0.05)
-                with open(path) as f:
-                    return f.read()
-            time.sleep(0.02)
-        return None
+    def file(self, name):
+        """A file the pane's shell writes, once it is there; None at the deadline."""
+        try:
+            return vintortest.wait_file(os.path.join(self.dir, name)).decode()
+        except AssertionError:
+            return None
 
 
 def key(code, state=0):
@@ -239,9 +256,7 @@ def restored(pane, name):
     # Bracketed paste is off again: a paste reaches the shell's sleep as the
     # bare text, which the terminal echoes (with the marks it would echo ^[[200~).
     pane.paste("pasted-after")
-    end = time.monotonic() + 3.0
-    while time.monotonic() < end and "pasted-after" not in pane.capture():
-        time.sleep(0.02)
+    wait_for(lambda: "pasted-after" in pane.capture())
     text = pane.capture()
     check("pasted-after" in text and "200~" not in text, f"{name}: bracketed paste left on:\n{text}")
 
@@ -260,16 +275,16 @@ def keys_test(probe, term):
         for keys, want in KEYS:
             got = pane.next_event(*keys)
             check(got == want, f"{keys}: got {got!r}, want {want!r}")
+            if got is None:
+                return   # the probe no longer answers: the other keys would only wait
         for report, want in MOUSE:
             got = pane.next_event("-l", report)
             check(got == want, f"mouse {report!r}: got {got!r}, want {want!r}")
         # A paste is one event with its text (tmux sends its line ends as CR).
         count = len(pane.lines())
         pane.paste("two words\nand \u00e4")
-        got = pane.wait_line(lambda l: True, after=count, timeout=3.0)
-        time.sleep(0.03)
-        extra = pane.lines()[count + 1:]
-        check(got == "paste two\\x20words\\x0aand\\x20\\x84" and not extra, f"paste: got {got!r} + {extra!r}")
+        got = pane.only_event(count)
+        check(got == "paste two\\x20words\\x0aand\\x20\\x84", f"paste: got {got!r}")
 
         screen = pane.capture().split("\n")
         for r in range(16):
@@ -288,11 +303,14 @@ def keys_test(probe, term):
             pane.tmux("resize-window", "-t", "probe", "-x", str(width), "-y", str(height))
             got = pane.wait_line(lambda l: l.startswith("screen"), after=count)
             check(got == f"screen {width}x{height}", f"resize to {width}x{height}: got {got!r}")
-            time.sleep(0.1)
+
+            def drawn():
+                screen = pane.capture().split("\n")
+                return (len(screen) >= height and screen[0].startswith(" vintor64 terminal probe")
+                        and screen[height - 1].startswith(" ^Q quit") and len(screen[height - 1]) == width)
             screen = pane.capture().split("\n")
-            check(len(screen) >= height and screen[0].startswith(" vintor64 terminal probe")
-                  and screen[height - 1].startswith(" ^Q quit") and len(screen[height - 1]) == width,
-                  f"the screen is not redrawn at {width}x{height}: {screen[:1]} {screen[height - 1:height]}")
+            check(wait_for(drawn), f"the screen is not redrawn at {width}x{height}: {screen[:1]} "
+                                   f"{screen[height - 1:height]}")
 
         os.kill(pane.pid, signal.SIGTERM)
         status = pane.file("status")
@@ -349,22 +367,33 @@ def exits_test(probe, term):
             pane.close()
 
 
-def process_state(pid):
-    """The state letter of the process (T: stopped), or None once it is gone."""
+process_state = vintortest.process_state
+
+
+def wait_for(condition):
+    """True once condition() is, False at the deadline."""
     try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
+        return bool(vintortest.wait_until(condition))
+    except AssertionError:
+        return False
+
+
+def switches(pid):
+    """How often the process's threads have left a processor: it grows
+    whenever the process has run."""
+    total = 0
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
     except FileNotFoundError:
-        return None
-
-
-def wait_for(condition, timeout=5.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.02)
-    return condition()
+        return 0
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                total += sum(int(line.split()[1]) for line in f
+                             if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")))
+        except FileNotFoundError:
+            pass
+    return total
 
 
 TAKEN = "1 1 1"        # alternate screen, mouse drags, SGR mouse reports
@@ -421,9 +450,10 @@ def suspend_test(probe, term):
         # (SIGTTOU), without taking it; fg brings it back.
         os.kill(pane.pid, signal.SIGTSTP)
         stopped("SIGTSTP again")
+        ran = switches(pane.pid)
         pane.tmux("send-keys", "-t", "probe", "-l", "bg")
         pane.tmux("send-keys", "-t", "probe", "Enter")
-        time.sleep(0.3)
+        check(wait_for(lambda: switches(pane.pid) > ran), "bg: the probe did not run")
         stopped("bg")
         pane.tmux("send-keys", "-t", "probe", "-l", "fg")
         pane.tmux("send-keys", "-t", "probe", "Enter")
@@ -468,6 +498,7 @@ def main():
     tests = {"keys": keys_test, "exits": exits_test, "suspend": suspend_test}
     tests[mode](os.path.abspath(probe), term)
     if failures:
+        vintortest.failed()
         print(f"{len(failures)} checks failed")
         return 1
     print("all checks passed")
