@@ -62,8 +62,7 @@ class Pane:
             self.env["PS1"] = "$ "
             self.tmux("new-session", "-d", "-s", "probe", "-x", str(width), "-y", str(height),
                       "bash --norc --noprofile -i", *keep_output)
-            vintortest.wait_until(lambda: self.capture().split("
-")[0].rstrip().endswith(("$", "#")),
+            vintortest.wait_until(lambda: self.capture().split("\n")[0].rstrip().endswith(("$", "#")),
                                   what="no shell prompt")
             self.tmux("send-keys", "-t", "probe", "-l", probe_command(probe, term, self.log, "--no-clock"))
             self.tmux("send-keys", "-t", "probe", "Enter")
