@@ -143,6 +143,25 @@ struct PseudoTerminal {
         }
         return bytes;
     }
+
+    // What the program writes until it has written the needle, or the
+    // deadline has passed: a sanitizer build on a loaded machine is slow to
+    // draw its first frame.
+    std::string readUntil(const std::string& needle, std::chrono::seconds deadline = std::chrono::seconds(20)) {
+        std::string bytes;
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        pollfd p{ours, POLLIN, 0};
+        char buffer[4096];
+        while (bytes.find(needle) == std::string::npos && std::chrono::steady_clock::now() < end) {
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t n = read(ours, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, std::size_t(n));
+        }
+        return bytes;
+    }
 };
 
 // The desktop draws on a terminal that addresses the cursor, or not at all:
@@ -174,7 +193,7 @@ TEST_F(Program, TheDesktopEndsWhenItsInputEnds) {
     PseudoTerminal terminal;
     ASSERT_GE(terminal.theirs, 0);
     const pid_t child = start({"-oout", "-iin.exe"}, terminal.theirs, "xterm-256color", true);
-    EXPECT_NE(terminal.drain().find("F10"), std::string::npos) << "no desktop drawn";
+    EXPECT_NE(terminal.readUntil("F10").find("F10"), std::string::npos) << "no desktop drawn";
     terminal.closeOurs();
     int status = 0;
     for (int i = 0; i < 100 && waitpid(child, &status, WNOHANG) == 0; ++i)

@@ -7,7 +7,7 @@ has the 100 fields as typed."""
 import os
 import subprocess
 import sys
-import time
+import vintortest
 
 from vintortest import desktop, open_catalog, press
 
@@ -60,17 +60,17 @@ def main():
         press(s, "Tab", 10)
         s.keys("Space")
         table = os.path.join(cwd, "burst.DBF")
-        got = None
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            if os.path.exists(table):
-                out = subprocess.run(["/usr/bin/python3", "-c", reader, table], capture_output=True, text=True)
-                got = out.stdout
-                if got == want:
-                    break
-            time.sleep(0.1)
+        got = [None]
+
+        def read_back():
+            if not os.path.exists(table):
+                return False
+            got[0] = subprocess.run(["/usr/bin/python3", "-c", reader, table],
+                                    capture_output=True, text=True).stdout
+            return got[0] == want
+        vintortest.wait_until(read_back, interval=0.1,
+                              what=lambda: f"fields read back:\n{got[0]}\nwant:\n{want}\n" + s.screen())
         assert "Table structure" in s.screen(), "the dialog closed:\n" + s.screen()
-        assert got == want, f"fields read back:\n{got}\nwant:\n{want}"
     print("ok")
 
 

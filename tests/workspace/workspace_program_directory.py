@@ -5,7 +5,7 @@ import os
 import shutil
 import subprocess
 import sys
-import time
+import vintortest
 
 from vintortest import RUN_FILES, Session, open_catalog, press, run_dir_copy
 from workspace_tables import field
@@ -33,10 +33,7 @@ def main():
         press(s, "Tab", 10)  # the create button
         s.keys("Space")
         table = os.path.join(home, "kunden.DBF")
-        deadline = time.time() + 10
-        while not os.path.exists(table) and time.time() < deadline:
-            time.sleep(0.1)
-        assert os.path.exists(table), os.listdir(home)
+        vintortest.wait_until(lambda: os.path.exists(table), what=lambda: f"no table: {os.listdir(home)}")
         s.keys("Escape")
         s.wait_gone("Table structure")
         s.wait_for("kunden")

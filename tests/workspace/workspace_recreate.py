@@ -6,7 +6,7 @@ import os
 import shutil
 import subprocess
 import sys
-import time
+import vintortest
 
 from vintortest import Session, open_catalog, press, run_dir_copy, scratch_directory
 from workspace_tables import field
@@ -48,13 +48,9 @@ def create(s):
     s.keys("Space")
 
 
-def wait_for_change(path, before, timeout=10.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if os.path.exists(path) and open(path, "rb").read() != before:
-            return
-        time.sleep(0.1)
-    raise AssertionError(f"{path} unchanged")
+def wait_for_change(path, before):
+    vintortest.wait_until(lambda: os.path.exists(path) and open(path, "rb").read() != before,
+                          what=f"{path} unchanged")
 
 
 def twins_and_orphan(cwd):
@@ -130,9 +126,7 @@ def read_only_table(cwd):
         field(s, "NAME", "char", "20", "0")
         field(s, "NOTIZ", "memo", "10", "0")
         create(s)
-        deadline = time.time() + 10
-        while not os.path.exists(os.path.join(cwd, "x.DBT")) and time.time() < deadline:
-            time.sleep(0.1)
+        vintortest.wait_file(os.path.join(cwd, "x.DBT"))
     os.chmod(cwd, 0o777)
     os.chmod(os.path.join(cwd, "x.DBF"), 0o444)
     os.chmod(os.path.join(cwd, "x.DBT"), 0o666)  # the memo file it may write
