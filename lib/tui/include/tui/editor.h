@@ -3,6 +3,7 @@
 // on a file), TEditWindow (a window with one), TIndicator (line:column).
 #include <string>
 #include <vector>
+#include "tui/columnindex.h"
 #include "tui/editbuffer.h"
 #include "tui/view.h"
 #include "tui/window.h"
@@ -195,6 +196,7 @@ private:
     uchar lockCount = 0;
     uchar updateFlags = 0;
     uchar keyState = 0;
+    mutable TColumnIndex columns;   // the columns of the last long line asked about
     uint drawPtr = 0;    // the start of line drawLine, a known place;
     int drawLine = 0;    // -1 when a change before it made it unknown
     std::string eol = "\n";

@@ -245,7 +245,9 @@ void TEditor::handleEvent(TEvent& event) {
             break;
         case cmPageDown:
             scrollTo(delta.x, delta.y + (size.y - 1));
-            setCurPtr(lineMove(curPtr, size.y - 1), selectMode);
+            // No further than the last line, at the same column, as a page
+            // anywhere else moves it; not to the end of the text.
+            setCurPtr(lineMove(curPtr, std::min(size.y - 1, limit.y - 1 - curPos.y)), selectMode);
             break;
         case cmTextStart: setCurPtr(0, selectMode); break;
         case cmTextEnd: setCurPtr(bufLength(), selectMode); break;

@@ -12,6 +12,7 @@ Boolean TEditor::changeText(uint from, uint to, const char* s, uint length) {
     if (!buffer.replace(from, to - from, s, length)) return False;
     const int addedLines = int(std::count(s, s + length, '\n'));
     limit.y += addedLines - removedLines;
+    columns.changed(from, to, length, addedLines > 0);
     if (drawLine >= 0 && from < drawPtr) {
         if (to < drawPtr) {   // wholly before the top line: it moves along
             drawPtr = drawPtr - (to - from) + length;
@@ -119,6 +120,7 @@ void TEditor::textReset() {
     eol = firstEnd < bufLength() && firstEnd > 0 && bufChar(firstEnd - 1) == '\r' ? "\r\n" : "\n";
     canUndo = undoMerge = False;
     undoStep = UndoStep{};
+    columns.reset();
     modified = False;
     selStart = selEnd = curPtr = 0;
     curPos = {0, 0};

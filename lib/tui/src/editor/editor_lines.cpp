@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include "editor_internal.h"
 
-uint TEditor::lineStart(uint p) const { return buffer.lineStart(p); }
+uint TEditor::lineStart(uint p) const {
+    uint start;
+    if (columns.knownStart(std::min(p, bufLength()), start)) return start;
+    return buffer.lineStart(p);
+}
 
 uint TEditor::lineEnd(uint p) const {
     const uint len = bufLength();
-    p = buffer.findNewline(std::min(p, len));
+    p = columns.newlineAfter(buffer, std::min(p, len));
     if (p < len && p > 0 && bufChar(p - 1) == '\r') --p;
     return p;
 }
@@ -46,27 +50,20 @@ uint TEditor::prevWord(uint p) const {
     return p;
 }
 
-int TEditor::charPos(uint lineStartPtr, uint p) const {
-    int pos = 0;
-    for (uint q = lineStartPtr; q < p; ++q) pos = bufChar(q) == '\t' ? (pos | 7) + 1 : pos + 1;
-    return pos;
-}
+// Columns come from the column index: on a long line it scans from the
+// nearest mark, not from the line's start.
+int TEditor::charPos(uint lineStartPtr, uint p) const { return columns.column(buffer, lineStartPtr, p); }
 
 uint TEditor::charPtr(uint lineStartPtr, int column) const {
-    const uint end = lineEnd(lineStartPtr);
-    uint q = lineStartPtr;
-    int pos = 0;
-    while (pos < column && q < end) {
-        pos = bufChar(q) == '\t' ? (pos | 7) + 1 : pos + 1;
-        ++q;
-    }
-    if (pos > column) --q;
-    return q;
+    int at;
+    return columns.position(buffer, lineStartPtr, column, at);
 }
 
 uint TEditor::lineMove(uint p, int count) const {
+    if (count == 0) return p;
     uint start = lineStart(p);
-    const int pos = charPos(start, p);
+    // The cursor's column is known; another place's is counted.
+    const int pos = p == curPtr ? curPos.x : charPos(start, p);
     const uint from = start;
     for (; count < 0 && start > 0; ++count) start = prevLine(start);
     for (; count > 0 && start < bufLength(); --count) start = nextLine(start);
