@@ -15,5 +15,6 @@ target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/fileeditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/filesave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/indicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/editor/lineindex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/editor/stdeditordialog.cpp
 )

@@ -5,6 +5,7 @@
 #include <vector>
 #include "tui/columnindex.h"
 #include "tui/editbuffer.h"
+#include "tui/lineindex.h"
 #include "tui/view.h"
 #include "tui/window.h"
 
@@ -196,7 +197,8 @@ private:
     uchar lockCount = 0;
     uchar updateFlags = 0;
     uchar keyState = 0;
-    mutable TColumnIndex columns;   // the columns of the last long line asked about
+    mutable TColumnIndex columns;   // the columns of the long lines last asked about
+    mutable TLineIndex lineIndex;   // a line start every few thousand lines
     uint drawPtr = 0;    // the start of line drawLine, a known place;
     int drawLine = 0;    // -1 when a change before it made it unknown
     std::string eol = "\n";

@@ -37,7 +37,7 @@ bool TEditBuffer::reserve(uint extra) {
     if (!bigger) return false;
     const uint tail = capacity - gapEnd;
     data = bigger;
-    capacity = uint(wanted);
+    capacity = allocated = uint(wanted);
     if (tail) std::memmove(data + capacity - tail, data + gapEnd, tail);
     gapEnd = capacity - tail;
     return true;
@@ -68,26 +68,47 @@ bool TEditBuffer::replace(uint pos, uint count, const char* s, uint n) {
     return true;
 }
 
+// The text goes after the gap, which stays at the start, where the cursor
+// of a new text is: its first edit moves nothing.
 bool TEditBuffer::assign(const char* s, uint n) {
     gapStart = 0;
     gapEnd = capacity;
-    return insert(0, s, n);
+    if (!reserve(n)) return false;
+    gapEnd = capacity - n;
+    if (n) std::memcpy(data + gapEnd, s, n);
+    return true;
 }
 
 void TEditBuffer::clear() {
     std::free(data);
     data = nullptr;
-    capacity = gapStart = gapEnd = 0;
+    capacity = allocated = gapStart = gapEnd = 0;
 }
 
 char* TEditBuffer::appendSpace(uint count, uint& room) {
-    moveGap(length());
-    if (!reserve(count)) {
-        room = 0;
-        return nullptr;
+    if (allocated - capacity < count) {
+        // An empty text starts with a gap of a growth step before it, as
+        // assign leaves one; the rest of the room is after the text.
+        if (length() == 0) {
+            const size_t front = growthStep(count);
+            if (size_t(count) + front > UINT_MAX) {
+                room = 0;
+                return nullptr;
+            }
+            gapStart = 0;
+            gapEnd = capacity = uint(front);
+        }
+        const size_t wanted = size_t(capacity) + count + (length() ? growthStep(length()) : 0);
+        char* bigger = wanted > UINT_MAX ? nullptr : static_cast<char*>(std::realloc(data, wanted));
+        if (!bigger) {
+            room = 0;
+            return nullptr;
+        }
+        data = bigger;
+        allocated = uint(wanted);
     }
-    room = gapLen();
-    return data + gapStart;
+    room = allocated - capacity;
+    return data + capacity;
 }
 
 uint TEditBuffer::countLines(uint from, uint to) const {

@@ -13,6 +13,7 @@ Boolean TEditor::changeText(uint from, uint to, const char* s, uint length) {
     const int addedLines = int(std::count(s, s + length, '\n'));
     limit.y += addedLines - removedLines;
     columns.changed(from, to, length, addedLines > 0);
+    lineIndex.changed(from, to, length, removedLines, addedLines);
     if (drawLine >= 0 && from < drawPtr) {
         if (to < drawPtr) {   // wholly before the top line: it moves along
             drawPtr = drawPtr - (to - from) + length;
@@ -128,6 +129,6 @@ void TEditor::textReset() {
     drawPtr = 0;
     drawLine = 0;
     limit.x = maxLineLength;
-    limit.y = int(buffer.countLines(0, bufLength())) + 1;
+    limit.y = int(lineIndex.build(buffer)) + 1;
     update(ufView);
 }

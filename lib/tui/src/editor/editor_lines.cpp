@@ -80,9 +80,10 @@ uint TEditor::getMousePtr(TPoint m) {
 
 // Lines. Four places always have a known line: the start (0), the end (the
 // last line), the cursor (curPos.y) and, unless a change before it made it
-// unknown, the start of the line drawn last at the top (drawLine). Lines are
-// counted from the nearest of them, so what a key costs depends on how far it
-// moves, not on where in the text it is.
+// unknown, the start of the line drawn last at the top (drawLine); and the
+// line index knows a line start every few thousand lines. Lines are counted
+// from the nearest of them, so what a key costs depends on how far it moves
+// within a few thousand lines, not on where in the text it is.
 int TEditor::lineOf(uint p) const {
     const uint len = bufLength();
     p = std::min(p, len);
@@ -98,29 +99,45 @@ int TEditor::lineOf(uint p) const {
     consider(len, limit.y - 1);
     consider(curPtr, curPos.y);
     if (drawLine >= 0) consider(drawPtr, drawLine);
+    if (const auto* m = lineIndex.beforePos(p)) consider(m->pos, m->line);
+    if (const auto* m = lineIndex.afterPos(p)) consider(m->pos, m->line);
     return p >= from ? line + int(buffer.countLines(from, p)) : line - int(buffer.countLines(p, from));
 }
 
 uint TEditor::lineToPtr(int line) const {
     line = std::max(0, std::min(line, limit.y - 1));
-    enum { start, cursor, top, end } nearest = start;
+    enum { start, cursor, top, end, mark } nearest = start;
     int from = 0;
+    uint markPos = 0;
     const auto consider = [&](int l, decltype(nearest) place) {
         if (std::abs(line - l) < std::abs(line - from)) {
             from = l;
             nearest = place;
+            return true;
         }
+        return false;
     };
     consider(curPos.y, cursor);
     if (drawLine >= 0) consider(drawLine, top);
     consider(limit.y - 1, end);
+    for (const auto* m : {lineIndex.beforeLine(line), lineIndex.afterLine(line)})
+        if (m && consider(m->line, mark)) markPos = m->pos;
     const uint len = bufLength();
-    uint p = nearest == cursor ? buffer.lineStart(curPtr)
+    uint p = nearest == cursor ? lineStart(curPtr)
            : nearest == top    ? drawPtr
            : nearest == end    ? buffer.lineStart(len)
+           : nearest == mark   ? markPos
                                : 0;
-    for (; from < line && p < len; ++from) p = std::min(buffer.findNewline(p) + 1, len);
-    for (; from > line && p > 0; --from) p = buffer.lineStart(p - 1);
+    // A long walk leaves marks behind, for the next one.
+    const int walked = std::abs(line - from);
+    for (; from < line && p < len; ++from) {
+        p = std::min(buffer.findNewline(p) + 1, len);
+        if (walked > TLineIndex::spacing && (from + 1) % TLineIndex::spacing == 0) lineIndex.note(p, from + 1);
+    }
+    for (; from > line && p > 0; --from) {
+        p = buffer.lineStart(p - 1);
+        if (walked > TLineIndex::spacing && (from - 1) % TLineIndex::spacing == 0) lineIndex.note(p, from - 1);
+    }
     return p;
 }
 

@@ -180,6 +180,61 @@ TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
     }
 }
 
+// A text of many times the line index's spacing: after edits before, over
+// and between its marks, and a paste of lines where it has none, the bar put
+// on lines all over the text shows the lines a recount finds there.
+TEST_F(Lines, FarJumpsLandOnTheLinesAFullRecountHasThere) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
+    openText(text);
+    auto* bar = static_cast<TScrollBar*>(ed()->vScrollBar);
+    const auto jumpsEverywhere = [&] {
+        const std::vector<std::string> lines = linesOf(ed()->text());
+        for (int line = 0; line <= bar->maxVal; line += 997) {
+            for (const int l : {line, line + 1, std::min(bar->maxVal, line + 4095)}) {
+                bar->setValue(l);
+                screen.pump();
+                std::string want = lines[size_t(l)];
+                want.resize(size_t(ed()->size.x), ' ');
+                ASSERT_EQ(screen.text(1, 2, ed()->size.x), want) << "line " << l;
+            }
+        }
+    };
+    std::string many;
+    for (int i = 0; i < 10000; ++i) many += "pasted " + std::to_string(i) + "\n";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"as loaded", [] {}},
+        {"a line added before every mark", [&] { keys({kbCtrlPgUp, kbEnter}); }},
+        {"lines deleted over a mark", [&] {
+             const uint from = ed()->lineMove(0, 4090);
+             ed()->setSelect(from, ed()->lineMove(from, 12), False);
+             ed()->deleteSelect();
+         }},
+        {"many lines pasted between marks, then walked through", [&] {
+             ed()->setCurPtr(ed()->lineMove(0, 9000), 0);
+             ed()->pasteText(many.data(), many.size());
+         }},
+        {"a line end deleted just before a mark", [&] {
+             ed()->setCurPtr(ed()->lineMove(0, 8191), 0);
+             keys({kbEnd, kbDel});
+         }},
+        {"undo of that", [&] { keys({kbCtrlU}); }},
+        {"typing at the end", [&] { keys({kbCtrlPgDn, kbEnter}); screen.type("z"); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        screen.pump();
+        expectRecounted(ed(), screen);
+        jumpsEverywhere();
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(Lines, APasteIsOneChangeInTheFilesLineEnds) {
     const auto file = dir / "dos.txt";
     writeFile(file, "a\r\nb\r\n");
