@@ -36,6 +36,13 @@ public:
     char* appendSpace(uint count, uint& room);
     void appended(uint count) { capacity += count; }
 
+    // Whether the whole text is valid UTF-8.
+    bool validUtf8() const;
+    // The character at pos as the screen shows it (code page 437): in a UTF-8
+    // text the sequence there, its length in length; the stand-in for one the
+    // code page lacks or that is not valid.
+    uchar screenChar(uint pos, bool utf8, uint& length) const;
+
     // The number of '\n' in [from, to).
     uint countLines(uint from, uint to) const;
     // The position of the first '\n' at or after from, or length() when none.

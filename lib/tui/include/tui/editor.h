@@ -145,6 +145,11 @@ public:
     TPoint curPos;      // column and line of the cursor
     TPoint delta;       // the column and line shown at the top left
     TPoint limit;       // columns and lines that can be scrolled to
+    // The text is UTF-8 (it was valid UTF-8 when loaded or set): each
+    // sequence is one character on the screen (its code page 437 glyph, or a
+    // stand-in) and for the cursor, and typed and pasted letters go in as
+    // UTF-8. Otherwise every byte is a code page 437 character.
+    Boolean isUtf8 = False;
     Boolean isValid = True;
     Boolean modified = False;
     Boolean overwrite = False;

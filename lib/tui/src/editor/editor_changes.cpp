@@ -121,7 +121,8 @@ void TEditor::textReset() {
     eol = firstEnd < bufLength() && firstEnd > 0 && bufChar(firstEnd - 1) == '\r' ? "\r\n" : "\n";
     canUndo = undoMerge = False;
     undoStep = UndoStep{};
-    columns.reset();
+    isUtf8 = buffer.validUtf8();
+    columns.setUtf8(isUtf8);
     modified = False;
     selStart = selEnd = curPtr = 0;
     curPos = {0, 0};

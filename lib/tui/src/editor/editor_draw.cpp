@@ -34,10 +34,12 @@ void TEditor::draw() {
                 const TColorAttr attr = q >= selStart && q < selEnd ? color.hi : color.lo;
                 if (c == '\t') {
                     for (const int next = (col | 7) + 1; col < next; ++col) put(col, ' ', attr);
+                    ++q;
                 } else {
-                    put(col++, c, attr);
+                    uint n;
+                    put(col++, char(buffer.screenChar(q, isUtf8, n)), attr);
+                    q += n;
                 }
-                ++q;
             }
             // A selected line end shows as a selected rest of the line.
             if (col < right && q < len && q >= selStart && q < selEnd)

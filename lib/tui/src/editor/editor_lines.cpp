@@ -27,13 +27,23 @@ uint TEditor::nextChar(uint p) const {
     const uint len = bufLength();
     if (p >= len) return len;
     if (bufChar(p) == '\r' && p + 1 < len && bufChar(p + 1) == '\n') return p + 2;
-    return p + 1;
+    // A UTF-8 character is stepped over whole.
+    if (isUtf8)
+        while (++p < len && (uchar(bufChar(p)) & 0xC0) == 0x80) {}
+    else
+        ++p;
+    return p;
 }
 
 uint TEditor::prevChar(uint p) const {
     p = std::min(p, bufLength());
     if (p == 0) return 0;
     if (p >= 2 && bufChar(p - 1) == '\n' && bufChar(p - 2) == '\r') return p - 2;
+    if (isUtf8) {
+        const uint least = p >= 4 ? p - 4 : 0;
+        while (--p > least && (uchar(bufChar(p)) & 0xC0) == 0x80) {}
+        return p;
+    }
     return p - 1;
 }
 
