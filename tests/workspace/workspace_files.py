@@ -33,7 +33,7 @@ def main():
         s.wait_for("/demo.prg ═")  # the editor's title, the full path
         s.wait_for(" 1:1 ")  # the editor's indicator
         # A bracketed paste is text: its Ctrl-Y deletes no line, its line
-        # end is one, its ä is the code page 437 byte.
+        # end is one, its ä goes into the new (UTF-8) file as UTF-8.
         s.paste("one\x19two\nthr\u00e4e ")
         s.wait_for(" 2:7 ")
         screen = s.screen()
@@ -46,7 +46,7 @@ def main():
         s.keys("Space")
         s.wait_gone("modified")
         with open(os.path.join(cwd, "demo.prg"), "rb") as f:
-            assert f.read() == b"one\x19two\nthr\x84e hello", "the answer Yes saves the text"
+            assert f.read() == b"one\x19two\nthr\xc3\xa4e hello", "the answer Yes saves the text"
         assert " 2:12 " not in s.screen(), "the editor closed"
     print("ok")
 
