@@ -3,7 +3,6 @@
 #include "compiler/compile_command.h"
 
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -38,7 +37,11 @@ void loadSource(SourceParser& parser, const std::string& sourceFile) {
     parser.input.open(win32::fileSystemName(sourceFile));
     if (!parser.input.is_open())
         throw VN_Exception(getMessage(msgSourceNotOpened), sourceLine, sourceColumn);
-    std::string text{std::istreambuf_iterator<char>(parser.input), std::istreambuf_iterator<char>()};
+    // Read whole, a block at a time; the stream's text mode (CR LF as LF, Ctrl-Z as the end) stays.
+    std::string text;
+    char block[64 << 10];
+    while (parser.input.read(block, sizeof block) || parser.input.gcount() > 0)
+        text.append(block, static_cast<std::size_t>(parser.input.gcount()));
     // Positions are 32-bit: a text they cannot index is not taken at all.
     if (text.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw VN_Exception(getMessage(msgSourceNotOpened), sourceLine, sourceColumn);

@@ -9,6 +9,10 @@ Not a test: it prints numbers.
 
     VINTOR_RUN_DIR=build-rel/run measure_editor.py [MEGABYTES] [REPEATS]
 
+Then two more, each editor on its own file: 100 page-downs on a file that is
+one 10 MB line (until a mark typed after them shows), and the first key typed
+after opening a file of MEGABYTES * 10 (until it shows).
+
 The program's editor is opened from the catalog's sixth panel; its save is
 the question that Esc asks on a modified editor, answered Yes. nano and vim
 run with their default settings (vim without viminfo, so that every run
@@ -132,6 +136,59 @@ class Peer:
         return saved
 
 
+MARK = "QZQZ"
+
+
+def make_long_line(path, megabytes):
+    with open(path, "w") as f:
+        f.write(FIRST + " ")
+        written, i = 0, 0
+        while written < megabytes << 20:
+            word = f"word{i} "
+            f.write(word)
+            written += len(word)
+            i += 1
+
+
+def vintor_opened(directory, file, then):
+    """Opens file in the program's editor and calls then(session) once its first line shows."""
+    with Session(["./vintor64", "-oout", "-ivintor64.exe"], directory) as s:
+        open_catalog(s)
+        s.keys("Space")
+        s.wait_for("New file")
+        s.text(file)
+        s.keys("Enter")
+        s.wait_gone("New file")
+        press(s, "BTab", 6)
+        time.sleep(0.3)
+        wait_screen(s, FIRST, send(s, "Enter"))
+        s.wait_for(" 1:1 ")
+        return then(s)
+
+
+def peer_opened(name, options, directory, file, then):
+    with Session(["bash", "--noprofile", "--norc"], directory) as s:
+        time.sleep(0.3)
+        s.text(f"{name} {options}{file}")
+        wait_screen(s, FIRST, send(s, "Enter"))
+        time.sleep(0.3)
+        return then(s)
+
+
+def page_downs_then_mark(insert):
+    """100 page-downs and a mark typed after them: seconds until the mark shows."""
+    def run(s):
+        start = send(s, *(["NPage"] * 100), *insert, *MARK)
+        return wait_screen(s, MARK, start)
+    return run
+
+
+def first_key(insert):
+    def run(s):
+        return wait_screen(s, MARK, send(s, *insert, *MARK))
+    return run
+
+
 def run_vintor(directory, file):
     with Session(["./vintor64", "-oout", "-ivintor64.exe"], directory) as s:
         open_catalog(s)
@@ -194,6 +251,31 @@ def main():
                         os.remove(p)
             opened, peak, end, saved = (statistics.median(r[i] for r in results) for i in range(4))
             print(f"{name:10} {opened:8.3f} {peak / 1024:9.1f} {peak / size_kib:7.2f} {end:8.3f} {saved:8.3f}")
+        for leftover in (file, empty):
+            os.remove(os.path.join(work, leftover))
+
+        long_file, huge_file = "long.txt", "huge.txt"
+        make_long_line(os.path.join(work, long_file), 10)
+        make_file(os.path.join(work, huge_file), megabytes * 10)
+        peers = {"nano": ("", []), "vim": ("-i NONE ", ["i"])}
+        print(f"\n{'editor':10} {'100 PgDn, 10 MB line s':>24} {f'first key, {megabytes * 10} MB s':>24}")
+        for name in ["vintor64", *peers]:
+            if name != "vintor64" and shutil.which(name) is None:
+                continue
+            figures = []
+            for f, how in ((long_file, page_downs_then_mark), (huge_file, first_key)):
+                runs_of = []
+                for _ in range(repeats):
+                    if name == "vintor64":
+                        runs_of.append(vintor_opened(work, f, how([])))
+                    else:
+                        options, insert = peers[name]
+                        runs_of.append(peer_opened(name, options, work, f, how(insert)))
+                    for leftover in (f".{f}.swp",):
+                        if os.path.exists(os.path.join(work, leftover)):
+                            os.remove(os.path.join(work, leftover))
+                figures.append(statistics.median(runs_of))
+            print(f"{name:10} {figures[0]:24.3f} {figures[1]:24.3f}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -32,7 +32,7 @@ def main():
         s.wait_title(os.path.join(cwd, "demo.prg"))  # the editor's title, the full path
         s.wait_for(" 1:1 ")  # the editor's indicator
         # A bracketed paste is text: its Ctrl-Y deletes no line, its line
-        # end is one, its ä is the code page 437 byte.
+        # end is one, its ä goes into the new (UTF-8) file as UTF-8.
         s.paste("one\x19two\nthr\u00e4e ")
         s.wait_for(" 2:7 ")
         screen = s.screen()
@@ -45,7 +45,7 @@ def main():
         s.keys("Space")
         s.wait_gone("modified")
         # The answer Yes saves the text.
-        wait_file(os.path.join(cwd, "demo.prg"), b"one\x19two\nthr\x84e hello")
+        wait_file(os.path.join(cwd, "demo.prg"), b"one\x19two\nthr\xc3\xa4e hello")
         assert " 2:12 " not in s.screen(), "the editor closed"
     print("ok")
 

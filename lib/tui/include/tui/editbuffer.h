@@ -2,7 +2,8 @@
 // The editor's text storage: a gap buffer. The gap stands at the last place
 // of change, so typing and deleting near one place cost nothing however long
 // the text is. When the gap runs out it grows by a bounded step, and a file
-// is read straight into it (appendSpace), with no copy on the side.
+// is read straight into it (appendSpace), with no copy on the side, after a
+// gap of a growth step at the start, where the cursor of a loaded text is.
 #include <string>
 #include "tui/types.h"
 
@@ -31,8 +32,16 @@ public:
     // Filling at the end: room for at least count more bytes after the text
     // (room tells how much there is); the caller writes into it and then
     // hands over what it wrote with appended(). Null when memory is short.
+    // The gap stays where it is.
     char* appendSpace(uint count, uint& room);
-    void appended(uint count) { gapStart += count; }
+    void appended(uint count) { capacity += count; }
+
+    // Whether the whole text is valid UTF-8.
+    bool validUtf8() const;
+    // The character at pos as the screen shows it (code page 437): in a UTF-8
+    // text the sequence there, its length in length; the stand-in for one the
+    // code page lacks or that is not valid.
+    uchar screenChar(uint pos, bool utf8, uint& length) const;
 
     // The number of '\n' in [from, to).
     uint countLines(uint from, uint to) const;
@@ -59,7 +68,8 @@ private:
     bool reserve(uint extra);
 
     char* data = nullptr;
-    uint capacity = 0;
+    uint capacity = 0;    // the text and the gap
+    uint allocated = 0;   // capacity and the room after it for appendSpace
     uint gapStart = 0;
     uint gapEnd = 0;
 };

@@ -4,7 +4,9 @@
 #include <cstdarg>
 #include <string>
 #include <vector>
+#include "tui/columnindex.h"
 #include "tui/editbuffer.h"
+#include "tui/lineindex.h"
 #include "tui/view.h"
 #include "tui/window.h"
 
@@ -150,6 +152,11 @@ public:
     TPoint curPos;      // column and line of the cursor
     TPoint delta;       // the column and line shown at the top left
     TPoint limit;       // columns and lines that can be scrolled to
+    // The text is UTF-8 (it was valid UTF-8 when loaded or set): each
+    // sequence is one character on the screen (its code page 437 glyph, or a
+    // stand-in) and for the cursor, and typed and pasted letters go in as
+    // UTF-8. Otherwise every byte is a code page 437 character.
+    Boolean isUtf8 = False;
     Boolean isValid = True;
     Boolean modified = False;
     Boolean overwrite = False;
@@ -202,6 +209,8 @@ private:
     uchar lockCount = 0;
     uchar updateFlags = 0;
     uchar keyState = 0;
+    mutable TColumnIndex columns;   // the columns of the long lines last asked about
+    mutable TLineIndex lineIndex;   // a line start every few thousand lines
     uint drawPtr = 0;    // the start of line drawLine, a known place;
     int drawLine = 0;    // -1 when a change before it made it unknown
     std::string eol = "\n";

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include "win32/cp437.h"
+#include "win32/file_names.h"
+#include "win32/utf8.h"
 
 TEditBuffer::~TEditBuffer() { std::free(data); }
 
@@ -37,7 +41,7 @@ bool TEditBuffer::reserve(uint extra) {
     if (!bigger) return false;
     const uint tail = capacity - gapEnd;
     data = bigger;
-    capacity = uint(wanted);
+    capacity = allocated = uint(wanted);
     if (tail) std::memmove(data + capacity - tail, data + gapEnd, tail);
     gapEnd = capacity - tail;
     return true;
@@ -68,26 +72,87 @@ bool TEditBuffer::replace(uint pos, uint count, const char* s, uint n) {
     return true;
 }
 
+// The text goes after the gap, which stays at the start, where the cursor
+// of a new text is: its first edit moves nothing.
 bool TEditBuffer::assign(const char* s, uint n) {
     gapStart = 0;
     gapEnd = capacity;
-    return insert(0, s, n);
+    if (!reserve(n)) return false;
+    gapEnd = capacity - n;
+    if (n) std::memcpy(data + gapEnd, s, n);
+    return true;
 }
 
 void TEditBuffer::clear() {
     std::free(data);
     data = nullptr;
-    capacity = gapStart = gapEnd = 0;
+    capacity = allocated = gapStart = gapEnd = 0;
 }
 
 char* TEditBuffer::appendSpace(uint count, uint& room) {
-    moveGap(length());
-    if (!reserve(count)) {
-        room = 0;
-        return nullptr;
+    if (allocated - capacity < count) {
+        // An empty text starts with a gap of a growth step before it, as
+        // assign leaves one; the rest of the room is after the text.
+        if (length() == 0) {
+            const size_t front = growthStep(count);
+            if (size_t(count) + front > UINT_MAX) {
+                room = 0;
+                return nullptr;
+            }
+            gapStart = 0;
+            gapEnd = capacity = uint(front);
+        }
+        const size_t wanted = size_t(capacity) + count + (length() ? growthStep(length()) : 0);
+        char* bigger = wanted > UINT_MAX ? nullptr : static_cast<char*>(std::realloc(data, wanted));
+        if (!bigger) {
+            room = 0;
+            return nullptr;
+        }
+        data = bigger;
+        allocated = uint(wanted);
     }
-    room = gapLen();
-    return data + gapStart;
+    room = allocated - capacity;
+    return data + capacity;
+}
+
+bool TEditBuffer::validUtf8() const {
+    const uint len = length();
+    uint p = 0;
+    while (p < len) {
+        // ASCII runs eight bytes at a time, within the piece p is in.
+        const char* base = p < gapStart ? data : data + gapLen();
+        const uint pieceEnd = p < gapStart ? gapStart : len;
+        while (p + 8 <= pieceEnd) {
+            uint64_t word;
+            std::memcpy(&word, base + p, 8);
+            if (word & 0x8080808080808080ull) break;
+            p += 8;
+        }
+        while (p < pieceEnd && uchar(base[p]) < 0x80) ++p;
+        if (p >= pieceEnd) continue;
+        char seq[4];
+        const uint k = std::min(4u, len - p);
+        for (uint i = 0; i < k; ++i) seq[i] = at(p + i);
+        const win32::Utf8Char c = win32::decodeUtf8(std::string_view(seq, k));
+        if (c.status != win32::Utf8Char::valid) return false;
+        p += uint(c.length);
+    }
+    return true;
+}
+
+uchar TEditBuffer::screenChar(uint pos, bool utf8, uint& n) const {
+    n = 1;
+    const uchar lead = uchar(at(pos));
+    if (!utf8 || lead < 0x80) return lead;
+    char seq[4];
+    const uint k = std::min(4u, length() - pos);
+    for (uint i = 0; i < k; ++i) seq[i] = at(pos + i);
+    const win32::Utf8Char c = win32::decodeUtf8(std::string_view(seq, k));
+    if (c.status != win32::Utf8Char::valid) return uchar(win32::fileNameStandIn);
+    n = uint(c.length);
+    if (c.codePoint < 0x80) return uchar(c.codePoint);
+    const int b = win32::unicodeToCp437(c.codePoint);
+    return uchar(b < 0 ? win32::fileNameStandIn : b);
 }
 
 uint TEditBuffer::countLines(uint from, uint to) const {

@@ -10,6 +10,7 @@
 #include "editor_internal.h"
 #include "tui/clipboard.h"
 #include "tui/scrollbar.h"
+#include "win32/file_names.h"
 
 TEditorDialog TEditor::editorDialog = defEditorDialog;
 ushort TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
@@ -204,9 +205,11 @@ void TEditor::handleEvent(TEvent& event) {
             lock();
             if (overwrite && !hasSelection() && curPtr != lineEnd(curPtr)) selEnd = nextChar(curPtr);
             const char c = char(ch);
+            // A letter of the code page goes into a UTF-8 text as UTF-8.
+            const std::string letter = isUtf8 && ch >= 0x80 ? win32::fileSystemName(std::string_view(&c, 1)) : std::string(1, c);
             const Boolean merging = undoMerge && !hasSelection();
             undoMerge = merging;
-            insertText(&c, 1, False);
+            insertText(letter.data(), uint(letter.size()), False);
             undoMerge = True;
             trackCursor(centerCursor);
             unlock();
@@ -245,7 +248,9 @@ void TEditor::handleEvent(TEvent& event) {
             break;
         case cmPageDown:
             scrollTo(delta.x, delta.y + (size.y - 1));
-            setCurPtr(lineMove(curPtr, size.y - 1), selectMode);
+            // No further than the last line, at the same column, as a page
+            // anywhere else moves it; not to the end of the text.
+            setCurPtr(lineMove(curPtr, std::min(size.y - 1, limit.y - 1 - curPos.y)), selectMode);
             break;
         case cmTextStart: setCurPtr(0, selectMode); break;
         case cmTextEnd: setCurPtr(bufLength(), selectMode); break;

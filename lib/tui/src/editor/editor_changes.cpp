@@ -12,6 +12,8 @@ Boolean TEditor::changeText(uint from, uint to, const char* s, uint length) {
     if (!buffer.replace(from, to - from, s, length)) return False;
     const int addedLines = int(std::count(s, s + length, '\n'));
     limit.y += addedLines - removedLines;
+    columns.changed(from, to, length, addedLines > 0);
+    lineIndex.changed(from, to, length, removedLines, addedLines);
     if (drawLine >= 0 && from < drawPtr) {
         if (to < drawPtr) {   // wholly before the top line: it moves along
             drawPtr = drawPtr - (to - from) + length;
@@ -119,6 +121,8 @@ void TEditor::textReset() {
     eol = firstEnd < bufLength() && firstEnd > 0 && bufChar(firstEnd - 1) == '\r' ? "\r\n" : "\n";
     canUndo = undoMerge = False;
     undoStep = UndoStep{};
+    isUtf8 = buffer.validUtf8();
+    columns.setUtf8(isUtf8);
     modified = False;
     selStart = selEnd = curPtr = 0;
     curPos = {0, 0};
@@ -126,6 +130,6 @@ void TEditor::textReset() {
     drawPtr = 0;
     drawLine = 0;
     limit.x = maxLineLength;
-    limit.y = int(buffer.countLines(0, bufLength())) + 1;
+    limit.y = int(lineIndex.build(buffer)) + 1;
     update(ufView);
 }

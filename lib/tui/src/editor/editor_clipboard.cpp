@@ -4,6 +4,7 @@
 
 #include <string>
 #include "tui/clipboard.h"
+#include "win32/file_names.h"
 
 Boolean TEditor::clipCopy() {
     if (!hasSelection()) return False;
@@ -26,6 +27,13 @@ void TEditor::clipPaste() {
 
 void TEditor::pasteText(const char* s, size_t length) {
     if (length == 0) return;
+    // A paste comes in the screen's code page; a UTF-8 text takes it as UTF-8.
+    std::string converted;
+    if (isUtf8) {
+        converted = win32::fileSystemName(std::string_view(s, length));
+        s = converted.data();
+        length = converted.size();
+    }
     if (length > maxBufSize) {
         editorDialog(edOutOfMemory);
         return;

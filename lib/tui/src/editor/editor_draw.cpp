@@ -1,5 +1,7 @@
 // Drawing the editor: the text from the top left (delta), tabs to every
-// eighth column, the selection in the palette's second colour.
+// eighth column, the selection in the palette's second colour. A row is
+// drawn from its first visible character (found through the column index)
+// to the right edge, so a long line costs what is shown of it.
 #include "tui/editor.h"
 
 #define cpEditor "\x06\x07"
@@ -11,32 +13,38 @@ TPalette& TEditor::getPalette() const {
 
 void TEditor::draw() {
     const TAttrPair color = getColor(0x0201);
+    const uint len = bufLength();
+    const int right = delta.x + size.x;
     uint p = topPtr();
     for (int y = 0; y < size.y; ++y) {
         TDrawBuffer b;
         b.moveChar(0, ' ', color.lo, ushort(size.x));
         if (delta.y + y < limit.y) {
-            const uint end = lineEnd(p);
             const auto put = [&](int col, char c, TColorAttr attr) {
                 if (col >= delta.x && col - delta.x < size.x) {
                     b.putChar(ushort(col - delta.x), uchar(c));
                     b.putAttribute(ushort(col - delta.x), attr);
                 }
             };
-            int col = 0;
-            for (uint q = p; q < end && col < delta.x + size.x; ++q) {
-                const TColorAttr attr = q >= selStart && q < selEnd ? color.hi : color.lo;
+            int col;
+            uint q = columns.position(buffer, p, delta.x, col);
+            while (q < len && col < right) {
                 const char c = bufChar(q);
+                if (c == '\n' || (c == '\r' && q + 1 < len && bufChar(q + 1) == '\n')) break;
+                const TColorAttr attr = q >= selStart && q < selEnd ? color.hi : color.lo;
                 if (c == '\t') {
                     for (const int next = (col | 7) + 1; col < next; ++col) put(col, ' ', attr);
+                    ++q;
                 } else {
-                    put(col++, c, attr);
+                    uint n;
+                    put(col++, char(buffer.screenChar(q, isUtf8, n)), attr);
+                    q += n;
                 }
             }
             // A selected line end shows as a selected rest of the line.
-            if (end < bufLength() && end >= selStart && end < selEnd)
-                for (; col < delta.x + size.x; ++col) put(col, ' ', color.hi);
-            p = nextLine(p);
+            if (col < right && q < len && q >= selStart && q < selEnd)
+                for (; col < right; ++col) put(col, ' ', color.hi);
+            if (y + 1 < size.y && delta.y + y + 1 < limit.y) p = nextLine(q);
         }
         writeLine(0, y, size.x, 1, b);
     }

@@ -5,12 +5,16 @@
 #include <cstring>
 #include "editor_internal.h"
 #include "tui/util.h"
+#include "win32/file_names.h"
 
 char TEditor::findStr[maxFindStrLen] = "";
 char TEditor::replaceStr[maxReplaceStrLen] = "";
 
-Boolean TEditor::search(const char* what, ushort opts) {
-    const size_t n = std::strlen(what);
+Boolean TEditor::search(const char* typed, ushort opts) {
+    // What the dialog holds is in the screen's code page; a UTF-8 text holds it as UTF-8.
+    const std::string converted = isUtf8 ? win32::fileSystemName(typed) : std::string(typed);
+    const char* what = converted.c_str();
+    const size_t n = converted.size();
     const uint len = bufLength();
     if (n == 0 || n > len) return False;
     const bool exact = (opts & efCaseSensitive) != 0;
@@ -72,7 +76,8 @@ void TEditor::doSearchReplace() {
             }
             if (answer == cmYes) {
                 lock();
-                insertText(replaceStr, uint(std::strlen(replaceStr)), False);
+                const std::string with = isUtf8 ? win32::fileSystemName(replaceStr) : std::string(replaceStr);
+                insertText(with.data(), uint(with.size()), False);
                 trackCursor(False);
                 unlock();
             } else if (answer == cmNo) {

@@ -43,14 +43,29 @@ TextModeBuffer::int_type TextModeBuffer::underflow() {
     delivered_ += egptr() - eback();
     std::size_t count = 0;
     std::filebuf& file = *source_->file;
+    // A block at a time from the file; what follows a Ctrl-Z is read but not delivered.
+    char raw[sizeof buffer_];
     while (!ended_ && count < sizeof buffer_) {
-        int_type c = file.sbumpc();
-        if (traits_type::eq_int_type(c, traits_type::eof()) || c == 0x1A) {
+        const std::streamsize got = file.sgetn(raw, static_cast<std::streamsize>(sizeof buffer_ - count));
+        if (got <= 0) {
             ended_ = true;
             break;
         }
-        if (c == '\r' && file.sgetc() == '\n') c = file.sbumpc();
-        buffer_[count++] = traits_type::to_char_type(c);
+        for (std::streamsize i = 0; i < got; ++i) {
+            char c = raw[i];
+            if (c == 0x1A) {
+                ended_ = true;
+                break;
+            }
+            if (c == '\r') {
+                if (i + 1 < got) {
+                    if (raw[i + 1] == '\n') c = raw[++i];
+                } else if (file.sgetc() == '\n') {
+                    c = traits_type::to_char_type(file.sbumpc());
+                }
+            }
+            buffer_[count++] = c;
+        }
     }
     setg(buffer_, buffer_, buffer_ + count);
     return count ? traits_type::to_int_type(buffer_[0]) : traits_type::eof();

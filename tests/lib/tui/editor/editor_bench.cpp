@@ -1,13 +1,17 @@
 // The editor in an edit window filling a 132x43 headless screen: a typed
 // character, a cursor move and a page move at the end of a 10 MB text against
 // the start of a 10 KB one (the targets: within 2x), a 300 KB paste (at most
-// 1 s), typing key by key (linear in the number of keys), and opening, going
-// to the end of and saving a 50 MB file. Each step includes drawing the
-// screen, as the event loop does between keys.
+// 1 s), typing key by key (linear in the number of keys), opening, going
+// to the end of and saving a 50 MB file, a page move and typing on a text
+// that is one 10 MB line, and far jumps in 50 MB and 500 MB files (the bar
+// dragged to the middle, the first key after opening). Each step includes
+// drawing the screen, as the event loop does between keys.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <random>
 #include <string>
@@ -169,6 +173,84 @@ void BM_Save50MB(benchmark::State& state) {
     e.editor()->save();
 }
 
+// A text that is one 10 MB line without a line end (range 1: followed by a
+// line end and a short line), the cursor at its start (range 0: 0) or its
+// end (range 0: 1).
+std::string longLine(bool more) {
+    std::string text = sourceText(10 << 20);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (more) text += "\nafter\n";
+    return text;
+}
+
+void atLongLine(Editing& e, benchmark::State& state) {
+    e.editor()->setText(longLine(state.range(1) != 0));
+    e.screen.pump();
+    if (state.range(0) != 0) e.key(kbEnd);
+    state.SetLabel(std::string(state.range(0) ? "at the end" : "at the start") +
+                   (state.range(1) ? ", lines after" : ""));
+}
+
+void BM_LongLinePageDown(benchmark::State& state) {
+    Editing e;
+    atLongLine(e, state);
+    for (auto _ : state) e.key(kbPgDn);
+}
+
+void BM_LongLineTyping(benchmark::State& state) {
+    Editing e;
+    atLongLine(e, state);
+    for (auto _ : state) e.key('x');
+}
+
+// Files of source-like lines of range(0) MB, made in the run's scratch
+// directory when a benchmark first needs them.
+const char* sizedFile(int megabytes) {
+    static std::map<int, fs::path> made;
+    fs::path& path = made[megabytes];
+    if (path.empty()) {
+        path = *scratch / ("sized" + std::to_string(megabytes) + ".prg");
+        std::ofstream(path, std::ios::binary) << sourceText(size_t(megabytes) << 20);
+    }
+    return path.c_str();
+}
+
+// The vertical bar dragged to the middle and back to a third, alternately.
+void BM_BarToMiddle(benchmark::State& state) {
+    Editing e(sizedFile(int(state.range(0))));
+    TScrollBar* bar = e.editor()->vScrollBar;
+    bool middle = true;
+    for (auto _ : state) {
+        bar->setValue(middle ? bar->maxVal / 2 : bar->maxVal / 3);
+        e.screen.pump();
+        middle = !middle;
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " MB");
+}
+
+// The first key typed after opening the file of range(0) MB, at the start
+// (range(1): 0) or in the middle (range(1): 1: the bar dragged there and a
+// click on the text).
+void BM_FirstKeyAfterOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* e = new Editing(sizedFile(int(state.range(0))));
+        if (state.range(1) != 0) {
+            TScrollBar* bar = e->editor()->vScrollBar;
+            bar->setValue(bar->maxVal / 2);
+            e->screen.pump();
+            e->screen.click(10, 10);
+            e->screen.pump();
+        }
+        state.ResumeTiming();
+        e->key('x');
+        state.PauseTiming();
+        delete e;
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " MB" + (state.range(1) ? ", in the middle" : ", at the start"));
+}
+
 BENCHMARK(BM_TypedCharacter)->Arg(0)->Arg(1);
 BENCHMARK(BM_CursorMove)->Arg(0)->Arg(1);
 BENCHMARK(BM_PageMove)->Arg(0)->Arg(1);
@@ -177,6 +259,10 @@ BENCHMARK(BM_TypedKeyByKey)->RangeMultiplier(4)->Range(4 << 10, 256 << 10)->Comp
 BENCHMARK(BM_Open50MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextEnd50MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLinePageDown)->Args({0, 0})->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_LongLineTyping)->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_BarToMiddle)->Arg(50)->Arg(500);
+BENCHMARK(BM_FirstKeyAfterOpen)->ArgsProduct({{50, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

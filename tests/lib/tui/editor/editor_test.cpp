@@ -26,6 +26,11 @@ TEST_F(Editor, Keys) {
         {"tab columns", "\tx\n12345678x", {{kbDown}, {kbRight}, {kbRight}, {kbRight}, {kbRight}, {kbUp}}, "\tx\n12345678x", 0},
         {"document end and start", "a\nb\nc", {{kbCtrlPgDn}}, "a\nb\nc", 5},
         {"page down", "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21", {{kbPgDn}}, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21", 41},
+        // Page down goes no further than the last line and keeps the column
+        // there, as it does elsewhere, with or without a line end after it.
+        {"page down on the last line", "abc\nlast line", {{kbDown}, {kbRight}, {kbRight}, {kbPgDn}}, "abc\nlast line", 6},
+        {"page down onto the last line", "0\n1\n2\nlast", {{kbRight}, {kbPgDn}}, "0\n1\n2\nlast", 7},
+        {"page down on one long line", std::string(20000, 'a'), {{kbRight}, {kbPgDn}}, std::string(20000, 'a'), 1},
         {"tab is typed", "ab", {{kbRight}, {kbTab}}, "a\tb", 2},
         {"enter", "ab", {{kbRight}, {kbEnter}}, "a\nb", 2},
         {"backspace and delete", "abcd", {{kbRight}, {kbRight}, {kbBack}, {kbDel}}, "ad", 1},

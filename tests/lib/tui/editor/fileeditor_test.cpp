@@ -1,5 +1,6 @@
 // The file editor: loading, saving with backups, line ends, closing.
 #include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "editor_fixture.h"
@@ -73,6 +74,58 @@ TEST_F(FileEditor, EveryByteAndLineEndSurvivesALoadAndASave) {
     EXPECT_TRUE(ed()->save());
     EXPECT_EQ(readFile(file), content);
     EXPECT_EQ(readFile(dir / "bytes.bak"), content);
+}
+
+// Source files in UTF-8: shown with their letters in the screen's code page
+// (a stand-in where it has none), the cursor over whole characters, typed and
+// pasted letters stored as UTF-8; files that are not UTF-8 keep every byte
+// as before, typed letters going in as code page bytes.
+TEST_F(FileEditor, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
+    struct Case {
+        const char* name;
+        const char* content;   // null: no such file
+        std::function<void()> act;
+        bool utf8;
+        std::string row;       // the first row as the screen shows it
+        std::string saved;
+    };
+    const auto type = [this](std::vector<ushort> k) {
+        return [this, k] {
+            for (ushort key : k) screen.key(key);
+            screen.pump();
+        };
+    };
+    const Case cases[] = {
+        {"letters shown, a letter typed at the end", "Gr\xC3\xB6\xC3\x9F" "e\n", type({kbEnd, 0x81}), true,
+         "Gr\x94\xE1" "e\x81", "Gr\xC3\xB6\xC3\x9F" "e\xC3\xBC\n"},
+        {"a character the code page lacks keeps its bytes", "\xE2\x82\xAC x\n", type({kbRight, 'y'}), true,
+         "?y x", "\xE2\x82\xAC" "y x\n"},
+        {"backspace and delete take whole characters", "a\xC3\xA9\xE2\x82\xAC" "b\n", type({kbRight, kbDel, kbEnd, kbLeft, kbBack}), true,
+         "ab", "ab\n"},
+        {"a Latin-1 file keeps its bytes", "Gr\xF6\xDF" "e\n", type({kbEnd, 0x81}), false,
+         "Gr\xF6\xDF" "e\x81", "Gr\xF6\xDF" "e\x81\n"},
+        {"a paste into a UTF-8 file", "ok\n", [this] { screen.paste("\x94!"); screen.pump(); }, true,
+         "\x94!ok", "\xC3\xB6!ok\n"},
+        {"a new file is written in UTF-8", nullptr, type({0x81}), true, "\x81", "\xC3\xBC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / "text.prg";
+        std::filesystem::remove(file);
+        if (c.content) writeFile(file, c.content);
+        ASSERT_NE(open(file), nullptr);
+        EXPECT_EQ(bool(ed()->isUtf8), c.utf8);
+        c.act();
+        screen.pump();
+        std::string row = c.row;
+        row.resize(10, ' ');
+        EXPECT_EQ(screen.text(1, 2, 10), row);
+        EXPECT_TRUE(ed()->save());
+        EXPECT_EQ(readFile(file), c.saved);
+        ed()->modified = False;
+        TObject::destroy(window);
+        std::filesystem::remove(dir / "text.bak");
+    }
 }
 
 TEST_F(FileEditor, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
