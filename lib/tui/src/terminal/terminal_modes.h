@@ -13,7 +13,8 @@ struct TerminalModes {
     // so that it arrives as text, not as keys.
     std::string reports;
     // Reports and bracketed paste off, colours and attributes reset, the cursor shown, keypad
-    // mode off and the main screen back.
+    // mode off and the main screen back (cleared where there is no
+    // alternate screen).
     std::string giveBack;
 
     std::string take() const { return screen + reports; }
