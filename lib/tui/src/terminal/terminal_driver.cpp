@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "input_decoder.h"
+#include "repeat_probe.h"
 #include "terminal_curses.h"
 #include "terminal_output.h"
 #include "terminal_modes.h"
@@ -34,6 +35,10 @@ using Clock = std::chrono::steady_clock;
 // A lone ESC is the Esc key when nothing follows within this time; the rest
 // of a key's sequence arrives in the same read or within a few milliseconds.
 constexpr auto escapeWait = std::chrono::milliseconds(25);
+
+// How long the start waits for the terminal to say whether it repeats
+// characters; a terminal nearby answers within a few milliseconds.
+constexpr auto repeatAnswerWait = std::chrono::milliseconds(200);
 
 bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
@@ -67,6 +72,8 @@ private:
     void takeTerminal();
     bool followTerminalSize();
     bool takeScreenChange(TEvent& event);
+    void awaitRepeatAnswer();
+    void takeInput(const char* bytes, std::size_t count);
     void readInput(short revents);
     void inputEnded();
 
@@ -80,6 +87,7 @@ private:
     TerminalModes modes_;
     TerminalOutput output_;
     InputDecoder decoder_;
+    RepeatProbe repeatProbe_;
     Clock::time_point lastInput_{};
     bool inputOpen_ = true;
     bool suspended_ = false;
@@ -135,6 +143,49 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     armRestore();
     output_.start(outputFd_, connection.inTmux);
     output_.send(modes_.reports);  // curses is on the alternate screen already
+    if (output_.repeatsAsked()) {
+        repeatProbe_.ask();
+        awaitRepeatAnswer();
+    }
+}
+
+// Before the first frame, which is light only where the terminal repeats
+// its shades. Keys typed meanwhile are kept; an answer that comes later is
+// still taken (out of the input, where it would read as a key).
+void TerminalDriver::awaitRepeatAnswer() {
+    const Clock::time_point deadline = Clock::now() + repeatAnswerWait;
+    while (repeatProbe_.awaited() && inputOpen_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        pollfd fd{inputFd_, POLLIN, 0};
+        const int ready = poll(&fd, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        char bytes[4096];
+        const ssize_t n = read(inputFd_, bytes, sizeof bytes);
+        if (n <= 0) {
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            return;  // the end of the input is seen again by getEvent
+        }
+        takeInput(bytes, std::size_t(n));
+    }
+}
+
+void TerminalDriver::takeInput(const char* bytes, std::size_t count) {
+    if (repeatProbe_.awaited()) {
+        std::string input(bytes, count);
+        repeatProbe_.takeAnswer(input);
+        if (!repeatProbe_.awaited())
+            output_.repeatsAnswered(repeatProbe_.result());
+        decoder_.feed(input.data(), input.size());
+    } else {
+        decoder_.feed(bytes, count);
+    }
+    lastInput_ = Clock::now();
 }
 
 TerminalDriver::~TerminalDriver() {
@@ -225,8 +276,7 @@ void TerminalDriver::readInput(short revents) {
         char bytes[4096];
         const ssize_t n = read(inputFd_, bytes, sizeof bytes);
         if (n > 0) {
-            decoder_.feed(bytes, std::size_t(n));
-            lastInput_ = Clock::now();
+            takeInput(bytes, std::size_t(n));
             return;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN))

@@ -35,6 +35,10 @@ void TerminalOutput::start(int fd, bool cellByCell) {
     // byte's place where the sequence begins with the character.
     const std::string repeated = terminfoExpand(rep_, 'x', 3);
     repeatAnyCharacter_ = !repeated.empty() && repeated[0] == 'x' && repeated.find('x', 1) == std::string::npos;
+    repeats_ = Repeats::unknown;
+    const std::string question = repeatAnyCharacter_ ? RepeatProbe::question(cup_, rep_) : std::string();
+    repeatsAsked_ = !question.empty();
+    out_ += question;  // the clear below wipes what it drew
     // Erased cells take the current background only where the terminal
     // erases with it.
     ech_ = el_ = {};
@@ -117,7 +121,9 @@ void TerminalOutput::glyph(uchar ch) {
 
 bool TerminalOutput::canRepeat(uchar ch) const {
     const char32_t c = win32::cp437ToUnicode[ch];
-    return !rep_.empty() && ((c >= 0x20 && c < 0x7F) || repeatAnyCharacter_);
+    if (rep_.empty() || repeats_ == Repeats::none)
+        return false;
+    return (c >= 0x20 && c < 0x7F) || (repeatAnyCharacter_ && repeats_ == Repeats::any);
 }
 
 void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "repeat_probe.h"
 #include "tui/driver.h"
 
 class TerminalOutput {
@@ -16,8 +17,13 @@ public:
     // Reads the capabilities of curses' current terminal; `fd` receives the
     // output. With `cellByCell` runs are written out cell by cell whatever
     // the entry says (in a tmux pane, whose own description has neither rep
-    // nor bce, under a TERM that claims them).
+    // nor bce, under a TERM that claims them). Where the entry has rep for
+    // any character, the terminal is asked whether it keeps it (RepeatProbe);
+    // until repeatsAnswered tells, only ASCII is repeated.
     void start(int fd, bool cellByCell = false);
+    // The terminal was asked whether it repeats characters.
+    bool repeatsAsked() const { return repeatsAsked_; }
+    void repeatsAnswered(Repeats repeats) { repeats_ = repeats; }
     // The terminal's size; cells outside it are not written.
     void setTerminalSize(int width, int height);
     // Shows a frame: the cells that changed, then the cursor where
@@ -57,6 +63,8 @@ private:
     std::string cup_, cuf_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
         clear_, rep_, ech_, el_;
     bool repeatAnyCharacter_ = false;  // rep takes every glyph, not only ASCII
+    bool repeatsAsked_ = false;
+    Repeats repeats_ = Repeats::unknown;  // what the terminal showed it repeats
     bool skipLastCell_ = false;  // the terminal scrolls when its last cell is written
 
     std::vector<TScreenCell> last_;

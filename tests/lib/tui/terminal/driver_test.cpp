@@ -82,6 +82,12 @@ protected:
 // right, colours and emphasis (SGR), repeat (REP), erasing characters and
 // the rest of the line in the current background, clearing the screen, UTF-8
 // text. Modes, character sets and cursor shapes are read and ignored.
+// What a model terminal does beyond its entry's word: whether it repeats a
+// character beyond ASCII (tmux without $TMUX does not).
+struct Keeps {
+    bool repeatAfterNonAscii = true;
+};
+
 class ModelTerminal {
 public:
     struct Cell {
@@ -90,7 +96,8 @@ public:
         bool bold = false, blink = false;
     };
 
-    ModelTerminal(int width, int height) : width_(width), height_(height), cells_(std::size_t(width * height)) {}
+    ModelTerminal(int width, int height, Keeps keeps = {})
+        : width_(width), height_(height), cells_(std::size_t(width * height)), keeps_(keeps) {}
 
     void feed(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
@@ -142,7 +149,10 @@ private:
         switch (s[i]) {
         case 'H': x_ = std::max(p.size() > 1 ? p[1] : 1, 1) - 1; y_ = std::max(p[0], 1) - 1; wrap_ = false; break;
         case 'C': x_ = std::min(x_ + n, width_ - 1); wrap_ = false; break;
-        case 'b': for (int k = 0; k < n && last_; ++k) print(last_); break;
+        case 'b':
+            if (keeps_.repeatAfterNonAscii || last_ < 0x80)
+                for (int k = 0; k < n && last_; ++k) print(last_);
+            break;
         case 'X': for (int k = 0; k < n && x_ + k < width_; ++k) erase(x_ + k, y_); break;
         case 'K': for (int k = x_; k < width_; ++k) erase(k, y_); break;
         case 'J': for (int k = y_ * width_ + x_; k < width_ * height_; ++k) erase(k % width_, k / width_); break;
@@ -187,6 +197,7 @@ private:
 
     int width_, height_;
     std::vector<Cell> cells_;
+    Keeps keeps_;
     Cell pen_;
     int x_ = 0, y_ = 0;
     bool wrap_ = false;
@@ -300,8 +311,17 @@ namespace {
 // The real driver writing into a file, with what it wrote so far handed out
 // piece by piece.
 struct DriverIntoFile {
-    DriverIntoFile(const char* term, int width, int height, bool inTmux) : width(width), height(height) {
-        input = std::fopen("/dev/null", "r");
+    // `answer`: what the terminal answers to the driver's questions at the
+    // start (they are answered before they are asked).
+    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {})
+        : width(width), height(height) {
+        int fds[2];
+        if (pipe(fds) == 0) {
+            if (!answer.empty() && write(fds[1], answer.data(), answer.size()) != ssize_t(answer.size()))
+                ADD_FAILURE() << "the answer was not written";
+            close(fds[1]);
+            input = fdopen(fds[0], "r");
+        }
         output = std::tmpfile();
         TerminalConnection c;
         c.input = input;
@@ -337,6 +357,11 @@ struct DriverIntoFile {
     std::unique_ptr<TDisplayDriver> driver;
 };
 
+// The cursor position reports of a terminal that repeated the probe's
+// letter and shade, and of one that repeated only the letter.
+const char* const repeatsAll = "\x1b[2;5R";
+const char* const repeatsAscii = "\x1b[2;4R";
+
 // A desktop: menu bar, the shaded background, a status line.
 std::vector<TScreenCell> desktopFrame(int width, int height) {
     std::vector<TScreenCell> frame(std::size_t(width * height), TScreenCell{0xB0, 0x71});
@@ -360,13 +385,20 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
     struct Entry {
         const char* term;
         bool inTmux, eightColours;
+        const char* answer;  // to the question whether the terminal repeats
+        Keeps keeps;
     };
-    for (const Entry& e : {Entry{"xterm-256color", false, false}, Entry{"linux", false, true},
-                           Entry{"tmux-256color", false, false}, Entry{"xterm-256color", true, false}}) {
-        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : ""));
+    const Keeps asciiRepeatOnly{false};
+    for (const Entry& e : {Entry{"xterm-256color", false, false, repeatsAll, {}},
+                           Entry{"xterm-256color", false, false, repeatsAscii, asciiRepeatOnly},
+                           Entry{"xterm-256color", false, false, "", asciiRepeatOnly},
+                           Entry{"linux", false, true, "", {}},
+                           Entry{"tmux-256color", false, false, "", {}},
+                           Entry{"xterm-256color", true, false, "", asciiRepeatOnly}}) {
+        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : "") + " answering " + e.answer);
         const int width = 100, height = 30;
-        DriverIntoFile out(e.term, width, height, e.inTmux);
-        ModelTerminal terminal(width, height);
+        DriverIntoFile out(e.term, width, height, e.inTmux, e.answer);
+        ModelTerminal terminal(width, height, e.keeps);
         std::vector<TScreenCell> frame = desktopFrame(width, height);
         std::mt19937 random(7);
         auto pick = [&](int n) { return int(random() % unsigned(n)); };
@@ -400,12 +432,27 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
     }
 }
 
-// A wide desktop is a few bytes a row where the entry can repeat the shade;
-// in a tmux pane under a TERM that claims rep, every cell is written out.
+// A wide desktop is a few bytes a row where the terminal showed that it
+// repeats the shade; where it repeats only ASCII, does not answer, or is a
+// tmux pane under a TERM that claims rep, every cell is written out.
 TEST(TerminalOutput, RunsOfOneCharacterAreRepeatedWhereTheTerminalCan) {
     const std::vector<TScreenCell> frame = desktopFrame(250, 80);
-    DriverIntoFile xterm("xterm-256color", 250, 80, false);
+    DriverIntoFile xterm("xterm-256color", 250, 80, false, repeatsAll);
     EXPECT_LT(xterm.flush(frame).size(), 3000u);
+    for (const char* answer : {repeatsAscii, "", "\x1b[2;3R"}) {
+        DriverIntoFile other("xterm-256color", 250, 80, false, answer);
+        EXPECT_GT(other.flush(frame).size(), 3u * 250 * 78) << answer + 1;
+    }
     DriverIntoFile tmux("xterm-256color", 250, 80, true);
     EXPECT_GT(tmux.flush(frame).size(), 3u * 250 * 78);
+
+    // Keys typed around the answer stay keys; the answer is no key.
+    DriverIntoFile typed("xterm-256color", 250, 80, false, std::string("q") + repeatsAll + "w");
+    EXPECT_LT(typed.flush(frame).size(), 3000u);
+    std::string keys;
+    TEvent e{};
+    while (typed.driver->getEvent(e, 50))
+        if (e.what == evKeyDown)
+            keys += char(e.keyDown.charScan.charCode);
+    EXPECT_EQ(keys, "qw");
 }
