@@ -10,8 +10,14 @@
 # idle wake-ups (context switches over the idle seconds), CPU, bytes and, with
 # strace, the system calls and the failing ones; the bytes of one keystroke
 # in the ASCII chart and of one move of its window. With mc and nano
-# installed, their first second and idle figures beside it (VINTOR_MEASURE_PEERS=0
-# leaves them out).
+# installed, their first second, a keystroke and idle figures beside it
+# (VINTOR_MEASURE_PEERS=0 leaves them out).
+#
+# The script answers cursor position requests as xterm does, following the
+# cursor through what is written (the desktop asks at its start whether the
+# terminal repeats characters); VINTOR_MEASURE_ANSWER=ascii answers as tmux
+# without $TMUX (only ASCII is repeated), =none as a terminal that does not
+# answer.
 #
 #   measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS] [PATH/TO/vintor64]
 #
@@ -58,12 +64,70 @@ def spawn(argv, term="tmux-256color", width=80, height=25, cwd=None, env=None):
             os.chdir(cwd)
         os.execve(argv[0], argv, environment)
     os.close(slave)
+    answerers[master] = Answerer(os.environ.get("VINTOR_MEASURE_ANSWER", "xterm"))
     return pid, master, start
+
+
+class Answerer:
+    """Answers cursor position requests (CSI 6 n) as the terminal would: it
+    follows the cursor through addresses, moves, characters and repeats
+    (xterm repeats every character; "ascii", as tmux without $TMUX, only
+    ASCII; "none" answers nothing)."""
+
+    def __init__(self, repeats):
+        self.repeats, self.x, self.y, self.last, self.pending = repeats, 0, 0, None, b""
+
+    def feed(self, data):
+        data, self.pending = self.pending + data, b""
+        answers, i = b"", 0
+        while i < len(data):
+            b = data[i]
+            if b == 0x1B:
+                if i + 1 >= len(data):
+                    self.pending = data[i:]
+                    break
+                if data[i + 1] != ord("["):
+                    i += 3 if data[i + 1] in b"()" else 2
+                    continue
+                j = i + 2
+                while j < len(data) and not (0x40 <= data[j] <= 0x7E):
+                    j += 1
+                if j >= len(data):
+                    self.pending = data[i:]
+                    break
+                params, final = data[i + 2:j].decode("latin-1"), chr(data[j])
+                numbers = [int(p) if p.isdigit() else 0 for p in params.split(";")]
+                n = max(numbers[0], 1)
+                if final == "H":
+                    self.y, self.x = max(numbers[0], 1) - 1, max(numbers[1] if len(numbers) > 1 else 1, 1) - 1
+                elif final == "C":
+                    self.x += n
+                elif final == "b" and self.last is not None and (self.repeats == "xterm" or self.last < 0x80):
+                    self.x += n
+                elif final == "n" and params == "6" and self.repeats != "none":
+                    answers += f"\x1b[{self.y + 1};{self.x + 1}R".encode()
+                i = j + 1
+            elif b == 0x0D:
+                self.x, i = 0, i + 1
+            elif b == 0x0A:
+                self.y, i = self.y + 1, i + 1
+            elif b < 0x20:
+                i += 1
+            else:
+                if b < 0x80 or b >= 0xC0:  # a character's first byte
+                    self.x += 1
+                    self.last = b
+                i += 1
+        return answers
+
+
+answerers = {}
 
 
 def read_for(master, duration):
     """(arrival time, byte count) of every read during `duration` seconds."""
     reads, end = [], time.monotonic() + duration
+    answerer = answerers.get(master)
     while (left := end - time.monotonic()) > 0:
         if select.select([master], [], [], left)[0]:
             try:
@@ -71,6 +135,8 @@ def read_for(master, duration):
             except OSError:
                 break
             reads.append((time.monotonic(), len(data)))
+            if answerer and (answer := answerer.feed(data)):
+                os.write(master, answer)
     return reads
 
 
@@ -99,6 +165,7 @@ def stop(pid, master):
         os.waitpid(pid, 0)
     except ChildProcessError:
         pass
+    answerers.pop(master, None)
     os.close(master)
 
 
@@ -258,11 +325,12 @@ shutil.rmtree(rundir, ignore_errors=True)
 
 peers = []
 home = tempfile.mkdtemp(prefix="vintor-measure-home-")
+# Each with its keystroke: mc moves its panel's selection down, nano types a letter.
 if shutil.which("mc"):
-    peers.append(("mc", [shutil.which("mc")]))
+    peers.append(("mc", [shutil.which("mc")], b"\x1b[B", "Down in a panel"))
 if shutil.which("nano"):
-    peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")]))
-for name, argv in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
+    peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")], b"x", "a typed letter"))
+for name, argv, key, what in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
     env = {"HOME": home, "XDG_CONFIG_HOME": home, "XDG_DATA_HOME": home, "XDG_CACHE_HOME": home}
     pid, master, _ = spawn(argv, "xterm-256color", 250, 80, home, env)
     n = sum(n for _, n in read_for(master, 1.0))
@@ -271,7 +339,15 @@ for name, argv in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" e
     read_for(master, 1.5)
     r = idle(pid, master, seconds)
     stop(pid, master)
+    pid, master, _ = spawn(argv, "xterm-256color", 80, 25, home, env)
+    read_for(master, 1.5)
+    keys = []
+    for _ in range(5):
+        os.write(master, key)
+        keys.append(sum(n for _, n in read_for(master, 0.4)))
+    stop(pid, master)
     print(f"{name}: first second at 250x80, TERM=xterm-256color: {n} bytes")
+    print(f"{name}: 80x25, TERM=xterm-256color: one keystroke ({what}) {min(keys)}-{max(keys)} bytes")
     show_idle(f"{name}: idle at 80x25", r)
 shutil.rmtree(home, ignore_errors=True)
 PY
