@@ -55,13 +55,21 @@ private:
     // they are the row's last cells.
     void sameCells(uchar ch, int count, bool toLineEnd);
     bool canRepeat(uchar ch) const;
+    // Writes the cells of `cells` that differ from `old` (all of them in the
+    // rows marked in `forced`, when given).
+    void writeCells(const TScreenCell* cells, const TScreenCell* old, const char* forced, int width, int rows);
+    // Where rows of the last frame show again moved, moves them on the
+    // terminal and writes the rest, when that costs fewer bytes than the
+    // cells; false when it does not.
+    bool writeShifted(const TScreenCell* cells, int width, int rows);
+    std::string shiftBytes(int top, int bottom, int by) const;
     void placeCursor();
     void flushBytes();
 
     int fd_ = -1;
     Colours colours_ = Colours::none;
     std::string cup_, cuf_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
-        clear_, rep_, ech_, el_;
+        clear_, rep_, ech_, el_, csr_, ind_, ri_, indn_, rin_, il_, dl_, il1_, dl1_;
     bool repeatAnyCharacter_ = false;  // rep takes every glyph, not only ASCII
     bool repeatsAsked_ = false;
     Repeats repeats_ = Repeats::unknown;  // what the terminal showed it repeats

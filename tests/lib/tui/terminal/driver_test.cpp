@@ -104,6 +104,13 @@ public:
             const unsigned char b = bytes[i];
             if (b == 0x1B) {
                 i = escape(bytes, i + 1);
+            } else if (b == '\r') {
+                x_ = 0;
+                wrap_ = false;
+                ++i;
+            } else if (b == '\n') {
+                lineFeed();
+                ++i;
             } else if (b < 0x20) {
                 ++i;  // shift in/out and the like
             } else {
@@ -124,6 +131,14 @@ private:
             return i;
         if (s[i] == '(' || s[i] == ')')
             return i + 2;
+        if (s[i] == 'M') {  // reverse index
+            if (y_ == top_)
+                scroll(top_, bottom_, -1);
+            else if (y_ > 0)
+                --y_;
+            wrap_ = false;
+            return i + 1;
+        }
         if (s[i] != '[')
             return i + 1;
         ++i;
@@ -157,9 +172,48 @@ private:
         case 'K': for (int k = x_; k < width_; ++k) erase(k, y_); break;
         case 'J': for (int k = y_ * width_ + x_; k < width_ * height_; ++k) erase(k % width_, k / width_); break;
         case 'm': sgr(p); break;
+        case 'r':  // the scroll region; the cursor goes home
+            top_ = std::max(p[0], 1) - 1;
+            bottom_ = (p.size() > 1 && p[1] > 0 ? p[1] : height_) - 1;
+            x_ = y_ = 0;
+            wrap_ = false;
+            break;
+        case 'S': scroll(top_, bottom_, n); break;
+        case 'T': scroll(top_, bottom_, -n); break;
+        case 'L':
+        case 'M':  // lines inserted or deleted at the cursor, within the region
+            if (y_ >= top_ && y_ <= bottom_)
+                scroll(y_, bottom_, s[i] == 'M' ? n : -n);
+            x_ = 0;
+            wrap_ = false;
+            break;
         default: break;
         }
         return i + 1;
+    }
+    void lineFeed() {
+        if (y_ == bottom_)
+            scroll(top_, bottom_, 1);
+        else if (y_ < height_ - 1)
+            ++y_;
+        wrap_ = false;
+    }
+    // Rows top..bottom move up by `by` (down when negative); the rows that
+    // come in are blank in the current background.
+    void scroll(int top, int bottom, int by) {
+        const int count = bottom - top + 1;
+        std::vector<Cell> moved(std::size_t(count * width_));
+        for (int y = 0; y < count; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const int from = y + by;
+                Cell c;
+                c.bg = pen_.bg;
+                c.blink = pen_.blink;
+                if (from >= 0 && from < count)
+                    c = cells_[std::size_t((top + from) * width_ + x)];
+                moved[std::size_t(y * width_ + x)] = c;
+            }
+        std::copy(moved.begin(), moved.end(), cells_.begin() + std::ptrdiff_t(top * width_));
     }
     void sgr(const std::vector<int>& p) {
         for (std::size_t k = 0; k < p.size(); ++k) {
@@ -200,6 +254,7 @@ private:
     Keeps keeps_;
     Cell pen_;
     int x_ = 0, y_ = 0;
+    int top_ = 0, bottom_ = height_ - 1;
     bool wrap_ = false;
     char32_t last_ = 0;
 };
@@ -409,9 +464,24 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
                 const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF};
                 const uchar fill = glyphs[pick(8)];
                 const TColorAttr attr = TColorAttr(pick(256));
-                const int kind = pick(3);  // a fill, text, or a window: a frame round blanks
+                // A fill, text, a window (a frame round blanks), or rows of a
+                // window that scroll by a row or a few, a new row coming in.
+                const int kind = pick(4);
+                if (kind == 3) {
+                    const int by = pick(2) ? 1 + pick(3) : -1 - pick(3);
+                    const int top = pick(height), bottom = std::min(height - 1, top + 2 + pick(height));
+                    const int left = pick(3) ? 0 : pick(width / 2), right = pick(3) ? width : left + 1 + pick(width / 2);
+                    std::vector<TScreenCell> before = frame;
+                    for (int y = top; y <= bottom; ++y)
+                        for (int x = left; x < right; ++x) {
+                            const int from = y + by;
+                            frame[std::size_t(y * width + x)] = from >= top && from <= bottom
+                                ? before[std::size_t(from * width + x)]
+                                : TScreenCell{uchar('a' + pick(26)), attr};
+                        }
+                }
                 const int x1 = std::min(width, x0 + w) - 1, y1 = std::min(height, y0 + h) - 1;
-                for (int y = y0; y <= y1; ++y)
+                for (int y = y0; y <= y1 && kind != 3; ++y)
                     for (int x = x0; x <= x1; ++x) {
                         uchar ch = kind == 0 ? fill : kind == 1 ? uchar('a' + pick(26)) : ' ';
                         if (kind == 2 && (x == x0 || x == x1))
@@ -428,6 +498,56 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
                         ADD_FAILURE() << "round " << round << ": cell " << x << "," << y;
             if (wrong)
                 break;
+        }
+    }
+}
+
+// An editor window scrolled by one line: where the entry can move rows (a
+// scroll region, inserting and deleting lines) they are moved and only the
+// new line is written, in a window as wide as the screen or narrower; the
+// terminal shows the frame either way.
+TEST(TerminalOutput, RowsThatMovedAreMovedOnTheTerminal) {
+    struct Entry {
+        const char* term;
+        int width, height;
+        bool eightColours;
+    };
+    for (const Entry& e : {Entry{"xterm-256color", 80, 25, false}, Entry{"xterm-256color", 250, 80, false},
+                           Entry{"linux", 80, 25, true}, Entry{"tmux-256color", 250, 80, false}}) {
+        for (const int left : {0, 10}) {
+            SCOPED_TRACE(std::string(e.term) + " " + std::to_string(e.width) + " window at " + std::to_string(left));
+            DriverIntoFile out(e.term, e.width, e.height, false, repeatsAll);
+            ModelTerminal terminal(e.width, e.height);
+            std::vector<TScreenCell> frame = desktopFrame(e.width, e.height);
+            auto at = [&](int x, int y) -> TScreenCell& { return frame[std::size_t(y * e.width + x)]; };
+            const int right = e.width - left - 1, top = 1, bottom = e.height - 2;
+            int next = 0;
+            auto line = [&](int y) {
+                const std::string text = "line " + std::to_string(next++) + " of the text, with words";
+                for (int x = left; x <= right; ++x) {
+                    const std::size_t i = std::size_t(x - left - 1);
+                    at(x, y) = {x == left || x == right ? uchar(0xBA) : i < text.size() ? uchar(text[i]) : uchar(' '), 0x1E};
+                }
+            };
+            for (int y = top; y <= bottom; ++y)
+                line(y);
+            terminal.feed(out.flush(frame));
+            for (int step = 0; step < 3; ++step) {
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x <= right; ++x)
+                        at(x, y) = at(x, y + 1);
+                line(bottom);
+                const std::string bytes = out.flush(frame);
+                terminal.feed(bytes);
+                // About the new row's cells (all of them where blanks cannot
+                // be erased or shades repeated), not the window's.
+                EXPECT_LT(bytes.size(), std::size_t(e.width) * 2 + 60);
+            }
+            int wrong = 0;
+            for (int y = 0; y < e.height; ++y)
+                for (int x = 0; x < e.width; ++x)
+                    if (!shownAs(terminal.at(x, y), frame[std::size_t(y * e.width + x)], e.eightColours) && wrong++ < 3)
+                        ADD_FAILURE() << "cell " << x << "," << y;
         }
     }
 }

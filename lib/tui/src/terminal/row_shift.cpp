@@ -1,0 +1,64 @@
+#include "row_shift.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::size_t rowHash(const TScreenCell* row, int width) {
+    static_assert(sizeof(TScreenCell) == 2, "a cell is its two bytes");
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(row), std::size_t(width) * sizeof(TScreenCell)));
+}
+
+}  // namespace
+
+RowShift findRowShift(const TScreenCell* before, const TScreenCell* after, int width, int rows) {
+    RowShift best;
+    if (rows < 3 || width <= 0)
+        return best;
+    std::vector<std::size_t> was(static_cast<std::size_t>(rows)), is(static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        was[std::size_t(y)] = rowHash(before + std::size_t(y) * std::size_t(width), width);
+        is[std::size_t(y)] = rowHash(after + std::size_t(y) * std::size_t(width), width);
+    }
+    auto same = [&](int y, int from) {
+        if (is[std::size_t(y)] != was[std::size_t(from)])
+            return false;
+        const TScreenCell* a = after + std::size_t(y) * std::size_t(width);
+        const TScreenCell* b = before + std::size_t(from) * std::size_t(width);
+        return std::equal(a, a + width, b);
+    };
+    std::vector<char> inPlace(static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+        inPlace[std::size_t(y)] = same(y, y);
+    // Every distance, every run of rows that match moved by it.
+    for (int by = -(rows - 1); by <= rows - 1; ++by) {
+        if (by == 0)
+            continue;
+        const int first = std::max(0, -by), last = std::min(rows - 1, rows - 1 - by);
+        for (int y = first; y <= last;) {
+            if (!same(y, y + by)) {
+                ++y;
+                continue;
+            }
+            int end = y, gain = 0;
+            while (end <= last && same(end, end + by)) {
+                gain += !inPlace[std::size_t(end)];
+                ++end;
+            }
+            if (gain > best.gain) {
+                // Rows y..end-1 show the rows y+by..end-1+by of before.
+                best.by = by;
+                best.gain = gain;
+                best.top = by > 0 ? y : y + by;
+                best.bottom = by > 0 ? end - 1 + by : end - 1;
+            }
+            y = end;
+        }
+    }
+    return best;
+}
