@@ -9,7 +9,8 @@
 # its run directory): the bytes of its first second at 80x25 and at 250x80;
 # idle wake-ups (context switches over the idle seconds), CPU, bytes and, with
 # strace, the system calls and the failing ones; the bytes of one keystroke
-# in the ASCII chart and of one move of its window. With mc and nano
+# in the ASCII chart and of one move of its window; the bytes of a one-line
+# scroll in the editor at 80x25 and 250x80 (nano's beside it). With mc and nano
 # installed, their first second, a keystroke and idle figures beside it
 # (VINTOR_MEASURE_PEERS=0 leaves them out).
 #
@@ -76,6 +77,7 @@ class Answerer:
 
     def __init__(self, repeats):
         self.repeats, self.x, self.y, self.last, self.pending = repeats, 0, 0, None, b""
+        self.corner = None  # where a window's top right corner was last drawn
 
     def feed(self, data):
         data, self.pending = self.pending + data, b""
@@ -115,6 +117,8 @@ class Answerer:
                 i += 1
             else:
                 if b < 0x80 or b >= 0xC0:  # a character's first byte
+                    if data[i:i + 3] == "\u2557".encode():
+                        self.corner = (self.x, self.y)
                     self.x += 1
                     self.last = b
                 i += 1
@@ -319,6 +323,61 @@ for term in ("tmux-256color", "xterm-256color"):
     stop(pid, master)
     print(f"  80x25, TERM={term}: one keystroke in the ASCII chart {min(keys)}-{max(keys)} bytes, "
           f"one move of its window {min(moves)}-{max(moves)} bytes")
+
+
+def scroll_text(path, lines=400):
+    """A source of lines that differ as a program's do (neighbours share
+    little), the same every run."""
+    words = ("local", "x", ":=", "y", "+", "if", "endif", "do", "while", "return", "customer", "->", "name",
+             "replace", "with", "trim(", ")", "//", "the", "total", "of", "field", "seek", "skip")
+    state = 12345
+    with open(path, "w") as f:
+        for i in range(lines):
+            line = []
+            for _ in range(3 + i * 7 % 9):
+                state = (state * 1103515245 + 12345) % 2 ** 31
+                line.append(words[state % len(words)])
+            f.write("    " * (i % 3) + " ".join(line) + "\n")
+
+
+def one_line_scroll(master, rows, key=b"\x1b[B"):
+    """Down until the cursor is at the window's bottom, then the bytes of
+    each further Down (one line scrolls in)."""
+    for _ in range(rows + 5):
+        os.write(master, key)
+        read_for(master, 0.02)
+    read_for(master, 0.5)
+    sizes = []
+    for _ in range(5):
+        os.write(master, key)
+        sizes.append(sum(n for _, n in read_for(master, 0.3)))
+    return sizes
+
+
+# The one-line scroll: the editor opened from the catalog's sixth panel on a
+# file of 400 lines (as a user opens a source), Down to the window's bottom,
+# then one more Down.
+scroll_text(os.path.join(rundir, "scroll.txt"))
+for width, height in ((80, 25), (250, 80)):
+    pid, master, _ = spawn(desktop_argv, "xterm-256color", width, height, rundir, sanitizers)
+    read_for(master, 1.0)
+    for key, pause in ((b"\x1bOR", 0.5), (b"\r", 0.3), (b"\x1b[Z", 0.1), (b"\x1b[Z", 0.1), (b" ", 0.8),
+                       (b" ", 0.5), (b"scroll.txt", 0.2), (b"\r", 0.5)) + ((b"\x1b[Z", 0.1),) * 6 + ((b"\r", 1.0),):
+        os.write(master, key)   # F3, Enter, the open button, the catalog, a new file, its panel, the editor
+        read_for(master, pause)
+    corner = answerers[master].corner
+    opened = one_line_scroll(master, height)
+    # The window zoomed to the desktop's size, as nano's is: a click on its
+    # zoom icon, three cells left of the corner.
+    wide = [0]
+    if corner:
+        x, y = corner[0] - 2, corner[1] + 1
+        os.write(master, f"\x1b[<0;{x};{y}M\x1b[<0;{x};{y}m".encode())
+        read_for(master, 0.5)
+        wide = one_line_scroll(master, height)
+    stop(pid, master)
+    print(f"  {width}x{height}, TERM=xterm-256color: one-line scroll in the editor {min(opened)}-{max(opened)} bytes "
+          f"as it opens, {min(wide)}-{max(wide)} bytes in a window as wide as the screen")
 shutil.rmtree(rundir, ignore_errors=True)
 
 # --- Peers -----------------------------------------------------------------
@@ -348,6 +407,15 @@ for name, argv, key, what in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1
     stop(pid, master)
     print(f"{name}: first second at 250x80, TERM=xterm-256color: {n} bytes")
     print(f"{name}: 80x25, TERM=xterm-256color: one keystroke ({what}) {min(keys)}-{max(keys)} bytes")
+    if name == "nano":
+        scroll_text(os.path.join(home, "scroll.txt"))
+        for width, height in ((80, 25), (250, 80)):
+            pid, master, _ = spawn([argv[0], os.path.join(home, "scroll.txt")], "xterm-256color", width, height,
+                                   home, env)
+            read_for(master, 1.0)
+            sizes = one_line_scroll(master, height)
+            stop(pid, master)
+            print(f"nano: {width}x{height}, TERM=xterm-256color: one-line scroll {min(sizes)}-{max(sizes)} bytes")
     show_idle(f"{name}: idle at 80x25", r)
 shutil.rmtree(home, ignore_errors=True)
 PY
