@@ -44,8 +44,19 @@ bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
 }
 
-// Glyphs and typed characters need a UTF-8 character type. Only LC_CTYPE is
-// touched: numbers and messages keep the C locale.
+// The character set of the environment's locale.
+std::string localeCodeset() {
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, ""))
+        codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, before.c_str());
+    return codeset;
+}
+
+// The rest of the program reads and writes names and texts in UTF-8 (its
+// character type is UTF-8 below). Only LC_CTYPE is touched: numbers and
+// messages keep the C locale.
 void useUtf8Characters() {
     if (std::setlocale(LC_CTYPE, "") && isUtf8(nl_langinfo(CODESET)))
         return;
@@ -103,6 +114,11 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     outputFd_ = fileno(out);
     ttyFd_ = isatty(outputFd_) ? outputFd_ : isatty(inputFd_) ? inputFd_ : -1;
 
+    // The terminal shows the locale's character set. A tmux pane takes
+    // UTF-8 whatever the locale says (tmux reads its panes' output as UTF-8
+    // when its own terminal is), so there the desktop writes UTF-8 as ever.
+    const std::string codeset = connection.codeset ? connection.codeset : localeCodeset();
+    const bool eightBit = !isUtf8(codeset.c_str()) && !(connection.inTmux && !connection.codeset);
     useUtf8Characters();
     std::fflush(stdout);  // lines printed before stay before the screen
     if (ownsProcess_) {
@@ -141,7 +157,10 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     modes_ = terminalModes();
     decoder_.declareKeys(terminfoKeys());
     armRestore();
-    output_.start(outputFd_, connection.inTmux);
+    const CharacterSet characters = eightBit ? CharacterSet(codeset.c_str(), terminfoString("acsc")) : CharacterSet();
+    if (eightBit)
+        decoder_.readEightBit(characters.typedTable());
+    output_.start(outputFd_, connection.inTmux, characters);
     output_.send(modes_.reports);  // curses is on the alternate screen already
     if (output_.repeatsAsked()) {
         repeatProbe_.ask();

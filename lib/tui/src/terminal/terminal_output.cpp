@@ -16,8 +16,11 @@ constexpr int biosToAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11
 
 }  // namespace
 
-void TerminalOutput::start(int fd, bool cellByCell) {
+void TerminalOutput::start(int fd, bool cellByCell, const CharacterSet& characters) {
     fd_ = fd;
+    characters_ = characters;
+    smacs_ = terminfoString("smacs");
+    rmacs_ = terminfoString("rmacs");
     cup_ = terminfoString("cup");
     cuf_ = terminfoString("cuf");
     setaf_ = terminfoString("setaf");
@@ -46,7 +49,11 @@ void TerminalOutput::start(int fd, bool cellByCell) {
     const std::string repeated = terminfoExpand(rep_, 'x', 3);
     repeatAnyCharacter_ = !repeated.empty() && repeated[0] == 'x' && repeated.find('x', 1) == std::string::npos;
     repeats_ = Repeats::unknown;
-    const std::string question = repeatAnyCharacter_ ? RepeatProbe::question(cup_, rep_) : std::string();
+    // Only UTF-8 has a repeatable glyph beyond ASCII to ask about.
+    const std::string question =
+        repeatAnyCharacter_ && characters_.isUtf8() ? RepeatProbe::question(cup_, rep_) : std::string();
+    if (!characters_.isUtf8())
+        out_ += terminfoString("enacs");  // some terminals need the alternate set made ready
     repeatsAsked_ = !question.empty();
     out_ += question;  // the clear below wipes what it drew
     // Erased cells take the current background only where the terminal
@@ -67,6 +74,7 @@ void TerminalOutput::forget() {
     whole_ = true;
     atX_ = atY_ = -1;
     fg_ = bg_ = emphasis_ = attr_ = -1;
+    alternate_ = -1;
     shownVisible_ = shownBlock_ = -1;
 }
 
@@ -108,6 +116,7 @@ void TerminalOutput::attribute(TColorAttr a) {
     }
     if (emphasis != emphasis_) {
         out_ += sgr0_;  // the only way to turn emphasis off; it resets colours too
+        alternate_ = -1;  // and, in some entries, the character set
         if (emphasis & 1) out_ += bold_;
         if (emphasis & 2) out_ += blink_;
         if (emphasis & 4) out_ += reverse_;
@@ -123,8 +132,19 @@ void TerminalOutput::attribute(TColorAttr a) {
     attr_ = a;
 }
 
+void TerminalOutput::characterSetFor(uchar ch) {
+    if (characters_.isUtf8())
+        return;
+    const int alternate = characters_.alternate(ch) ? 1 : 0;
+    if (alternate != alternate_) {
+        out_ += alternate ? smacs_ : rmacs_;
+        alternate_ = alternate;
+    }
+}
+
 void TerminalOutput::glyph(uchar ch) {
-    win32::appendUtf8(out_, win32::cp437ToUnicode[ch]);
+    characterSetFor(ch);
+    out_ += characters_.bytes(ch);
     // After the last column the cursor waits to wrap: its place is unknown.
     atX_ = atX_ + 1 >= columns_ ? -1 : atX_ + 1;
 }
@@ -133,13 +153,12 @@ bool TerminalOutput::canRepeat(uchar ch) const {
     const char32_t c = win32::cp437ToUnicode[ch];
     if (rep_.empty() || repeats_ == Repeats::none)
         return false;
-    return (c >= 0x20 && c < 0x7F) || (repeatAnyCharacter_ && repeats_ == Repeats::any);
+    return (c >= 0x20 && c < 0x7F) || (repeatAnyCharacter_ && repeats_ == Repeats::any && characters_.isUtf8());
 }
 
 void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {
     const char32_t c = win32::cp437ToUnicode[ch];
-    std::string one;
-    win32::appendUtf8(one, c);
+    const std::string& one = characters_.bytes(ch);
     std::string best;
     std::size_t bestCost = one.size() * std::size_t(count);  // the cells written out
     int advance = count;  // how far the cursor moves
@@ -171,6 +190,8 @@ void TerminalOutput::sameCells(uchar ch, int count, bool toLineEnd) {
             glyph(ch);
         return;
     }
+    if (advance > 0)
+        characterSetFor(ch);  // a repeat writes the glyph
     out_ += best;
     if (advance > 0)
         atX_ = atX_ + advance >= columns_ ? -1 : atX_ + advance;
@@ -263,12 +284,13 @@ bool TerminalOutput::writeShifted(const TScreenCell* cells, int width, int rows)
         return false;
 
     // What the terminal knows; both ways start from it.
-    const int atX = atX_, atY = atY_, fg = fg_, bg = bg_, emphasis = emphasis_, attr = attr_;
+    const int atX = atX_, atY = atY_, fg = fg_, bg = bg_, emphasis = emphasis_, attr = attr_,
+              alternate = alternate_;
     const std::size_t start = out_.size();
     writeCells(cells, last_.data(), nullptr, width, rows);
     std::string plain = out_.substr(start);
     const int plainX = atX_, plainY = atY_, plainFg = fg_, plainBg = bg_, plainEmphasis = emphasis_,
-              plainAttr = attr_;
+              plainAttr = attr_, plainAlternate = alternate_;
     out_.resize(start);
     atX_ = atX;
     atY_ = atY;
@@ -276,6 +298,7 @@ bool TerminalOutput::writeShifted(const TScreenCell* cells, int width, int rows)
     bg_ = bg;
     emphasis_ = emphasis;
     attr_ = attr;
+    alternate_ = alternate;
 
     // The terminal after the move: the moved rows, and new rows that show
     // nothing known (their colours depend on the terminal) and are written whole.
@@ -306,6 +329,7 @@ bool TerminalOutput::writeShifted(const TScreenCell* cells, int width, int rows)
     bg_ = plainBg;
     emphasis_ = plainEmphasis;
     attr_ = plainAttr;
+    alternate_ = plainAlternate;
     return true;
 }
 

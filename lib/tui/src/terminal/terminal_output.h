@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "character_set.h"
 #include "repeat_probe.h"
 #include "tui/driver.h"
 
@@ -20,7 +21,8 @@ public:
     // nor bce, under a TERM that claims them). Where the entry has rep for
     // any character, the terminal is asked whether it keeps it (RepeatProbe);
     // until repeatsAnswered tells, only ASCII is repeated.
-    void start(int fd, bool cellByCell = false);
+    // Glyphs are written in `characters` (UTF-8 unless set otherwise).
+    void start(int fd, bool cellByCell = false, const CharacterSet& characters = CharacterSet());
     // The terminal was asked whether it repeats characters.
     bool repeatsAsked() const { return repeatsAsked_; }
     void repeatsAnswered(Repeats repeats) { repeats_ = repeats; }
@@ -50,6 +52,8 @@ private:
     void moveTo(int x, int y);
     void attribute(TColorAttr a);
     void glyph(uchar ch);
+    // Switches the alternate character set on or off for `ch`.
+    void characterSetFor(uchar ch);
     // Writes `count` cells of one character from the cursor on, in the
     // current colours, in the cheapest way the terminal has. `toLineEnd`:
     // they are the row's last cells.
@@ -69,8 +73,9 @@ private:
     int fd_ = -1;
     Colours colours_ = Colours::none;
     std::string cup_, cuf_, setaf_, setab_, sgr0_, bold_, blink_, reverse_, civis_, cnorm_, cvvis_, shape_,
-        clear_, rep_, ech_, el_, csr_, ind_, ri_, indn_, rin_, il_, dl_, il1_, dl1_;
+        clear_, rep_, ech_, el_, smacs_, rmacs_, csr_, ind_, ri_, indn_, rin_, il_, dl_, il1_, dl1_;
     bool repeatAnyCharacter_ = false;  // rep takes every glyph, not only ASCII
+    CharacterSet characters_;
     bool repeatsAsked_ = false;
     Repeats repeats_ = Repeats::unknown;  // what the terminal showed it repeats
     bool skipLastCell_ = false;  // the terminal scrolls when its last cell is written
@@ -83,6 +88,7 @@ private:
     // What the terminal is known to show; -1 is unknown.
     int atX_ = -1, atY_ = -1;
     int fg_ = -1, bg_ = -1, emphasis_ = -1, attr_ = -1;
+    int alternate_ = -1;  // the alternate character set is on
     Cursor cursor_, placed_;
     int shownVisible_ = -1, shownBlock_ = -1;
 

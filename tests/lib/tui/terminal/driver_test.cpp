@@ -36,6 +36,7 @@ protected:
         c.width = 80;
         c.height = 25;
         c.inTmux = false;
+        c.codeset = "UTF-8";
         driver_ = openTerminalDriver(c);
         frame_.assign(80 * 25, TScreenCell{0xB1, 0x71});
         for (int x = 0; x < 80; ++x) {
@@ -86,6 +87,9 @@ protected:
 // character beyond ASCII (tmux without $TMUX does not).
 struct Keeps {
     bool repeatAfterNonAscii = true;
+    // An 8-bit terminal (Latin-1 bytes, VT100 line drawing through SO/SI or
+    // ESC ( 0), not UTF-8.
+    bool eightBit = false;
 };
 
 class ModelTerminal {
@@ -111,8 +115,14 @@ public:
             } else if (b == '\n') {
                 lineFeed();
                 ++i;
+            } else if (b == 0x0E || b == 0x0F) {
+                lineDrawing_ = b == 0x0E;
+                ++i;
             } else if (b < 0x20) {
-                ++i;  // shift in/out and the like
+                ++i;
+            } else if (keeps_.eightBit) {
+                print(lineDrawing_ ? vt100(b) : char32_t(b));
+                ++i;
             } else {
                 int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
                 char32_t c = length == 1 ? b : b & (0x7F >> length);
@@ -129,8 +139,11 @@ private:
     std::size_t escape(const std::string& s, std::size_t i) {
         if (i >= s.size())
             return i;
-        if (s[i] == '(' || s[i] == ')')
+        if (s[i] == '(' || s[i] == ')') {
+            if (s[i] == '(' && i + 1 < s.size())
+                lineDrawing_ = s[i + 1] == '0';
             return i + 2;
+        }
         if (s[i] == 'M') {  // reverse index
             if (y_ == top_)
                 scroll(top_, bottom_, -1);
@@ -190,6 +203,13 @@ private:
         default: break;
         }
         return i + 1;
+    }
+    // The VT100 line-drawing glyphs, as xterm shows them.
+    static char32_t vt100(unsigned char b) {
+        static const std::u32string letters = U"`afgjklmnopqrstuvwxyz{|}~";
+        static const std::u32string glyphs = U"◆▒°±┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·";
+        const std::size_t k = letters.find(char32_t(b));
+        return k == std::u32string::npos ? char32_t(b) : glyphs[k];
     }
     void lineFeed() {
         if (y_ == bottom_)
@@ -252,6 +272,7 @@ private:
     int width_, height_;
     std::vector<Cell> cells_;
     Keeps keeps_;
+    bool lineDrawing_ = false;
     Cell pen_;
     int x_ = 0, y_ = 0;
     int top_ = 0, bottom_ = height_ - 1;
@@ -272,6 +293,22 @@ bool shownAs(const ModelTerminal::Cell& shown, TScreenCell cell, bool eightColou
     if (shown.ch == U' ')
         return true;  // a blank shows no foreground
     return shown.fg == fg && (!eightColours || shown.bold == bool(cell.attr & 0x08));
+}
+
+// How an 8-bit terminal shows a framework cell: ASCII (and in Latin-1 its
+// letters) as they are, lines, corners and shades as line-drawing glyphs, anything else
+// as some ASCII character; the colours as shownAs has them.
+bool shownInEightBits(const ModelTerminal::Cell& shown, TScreenCell cell, bool eightColours, bool latin1) {
+    const char32_t c = win32::cp437ToUnicode[cell.ch];
+    ModelTerminal::Cell as = shown;
+    as.ch = c;
+    if (!shownAs(as, cell, eightColours))
+        return false;
+    if (c < 0x80 || (latin1 && c >= 0xA0 && c <= 0xFF))
+        return shown.ch == c;
+    const bool lines = (c >= 0x2500 && c <= 0x256C) || (c >= 0x2591 && c <= 0x2593);
+    const bool drawn = (shown.ch >= 0x2500 && shown.ch <= 0x259F) || (shown.ch >= 0x23BA && shown.ch <= 0x23BD);
+    return lines ? drawn || shown.ch < 0x80 : shown.ch < 0x80 || drawn || shown.ch == U'°' || shown.ch == U'·';
 }
 
 long msSince(Clock::time_point t) {
@@ -368,7 +405,8 @@ namespace {
 struct DriverIntoFile {
     // `answer`: what the terminal answers to the driver's questions at the
     // start (they are answered before they are asked).
-    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {})
+    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {},
+                   const char* codeset = "UTF-8")
         : width(width), height(height) {
         int fds[2];
         if (pipe(fds) == 0) {
@@ -386,6 +424,7 @@ struct DriverIntoFile {
         c.width = width;
         c.height = height;
         c.inTmux = inTmux;
+        c.codeset = codeset;
         driver = openTerminalDriver(c);
     }
     ~DriverIntoFile() {
@@ -442,17 +481,23 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
         bool inTmux, eightColours;
         const char* answer;  // to the question whether the terminal repeats
         Keeps keeps;
+        const char* codeset = "UTF-8";
     };
     const Keeps asciiRepeatOnly{false};
+    const Keeps eightBits{false, true};
     for (const Entry& e : {Entry{"xterm-256color", false, false, repeatsAll, {}},
                            Entry{"xterm-256color", false, false, repeatsAscii, asciiRepeatOnly},
                            Entry{"xterm-256color", false, false, "", asciiRepeatOnly},
                            Entry{"linux", false, true, "", {}},
                            Entry{"tmux-256color", false, false, "", {}},
-                           Entry{"xterm-256color", true, false, "", asciiRepeatOnly}}) {
-        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : "") + " answering " + e.answer);
+                           Entry{"xterm-256color", true, false, "", asciiRepeatOnly},
+                           Entry{"xterm-256color", false, false, repeatsAll, eightBits, "ISO-8859-1"},
+                           Entry{"xterm-256color", false, false, "", eightBits, "ANSI_X3.4-1968"},
+                           Entry{"linux", false, true, "", eightBits, "ISO-8859-1"}}) {
+        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : "") + " answering " + e.answer + " in " +
+                     e.codeset);
         const int width = 100, height = 30;
-        DriverIntoFile out(e.term, width, height, e.inTmux, e.answer);
+        DriverIntoFile out(e.term, width, height, e.inTmux, e.answer, e.codeset);
         ModelTerminal terminal(width, height, e.keeps);
         std::vector<TScreenCell> frame = desktopFrame(width, height);
         std::mt19937 random(7);
@@ -461,8 +506,8 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
             if (round > 0) {
                 const int x0 = pick(width), y0 = pick(height);
                 const int w = 1 + pick(round % 3 == 0 ? width : 12), h = 1 + pick(4);
-                const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF};
-                const uchar fill = glyphs[pick(8)];
+                const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF, 0x82, 0xE1, 0xFE, 0x18};
+                const uchar fill = glyphs[pick(12)];
                 const TColorAttr attr = TColorAttr(pick(256));
                 // A fill, text, a window (a frame round blanks), or rows of a
                 // window that scroll by a row or a few, a new row coming in.
@@ -493,9 +538,13 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
             int wrong = 0;
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    if (!shownAs(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours) &&
+                    if (!(e.keeps.eightBit
+                              ? shownInEightBits(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours,
+                                                 std::string(e.codeset) == "ISO-8859-1")
+                              : shownAs(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours)) &&
                         wrong++ < 3)
-                        ADD_FAILURE() << "round " << round << ": cell " << x << "," << y;
+                        ADD_FAILURE() << "round " << round << ": cell " << x << "," << y << " shows U+" << std::hex
+                                      << unsigned(terminal.at(x, y).ch) << " for " << unsigned(frame[std::size_t(y * width + x)].ch);
             if (wrong)
                 break;
         }
