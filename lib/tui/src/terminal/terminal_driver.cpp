@@ -160,7 +160,7 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     const CharacterSet characters = eightBit ? CharacterSet(codeset.c_str(), terminfoString("acsc")) : CharacterSet();
     if (eightBit)
         decoder_.readEightBit(characters.typedTable());
-    output_.start(outputFd_, connection.inTmux, characters);
+    output_.start(outputFd_, connection.inTmux || connection.inScreen, characters);
     output_.send(modes_.reports);  // curses is on the alternate screen already
     if (output_.repeatsAsked()) {
         repeatProbe_.ask();

@@ -36,6 +36,7 @@ protected:
         c.width = 80;
         c.height = 25;
         c.inTmux = false;
+        c.inScreen = false;
         c.codeset = "UTF-8";
         driver_ = openTerminalDriver(c);
         frame_.assign(80 * 25, TScreenCell{0xB1, 0x71});
@@ -424,6 +425,7 @@ struct DriverIntoFile {
         c.width = width;
         c.height = height;
         c.inTmux = inTmux;
+        c.inScreen = false;
         c.codeset = codeset;
         driver = openTerminalDriver(c);
     }
