@@ -66,23 +66,24 @@ RowShift findRowShift(const TScreenCell* before, const TScreenCell* after, int w
                 gain += !inPlace[std::size_t(end)];
                 ++end;
             }
-            // Rows just before the run that show more of it moved than in
-            // place (the top row of a window whose scroll bar's thumb moved)
+            // Rows just before and after the run that show more of it moved
+            // than in place (the rows of a window by its scroll bar's arrows)
             // join it.
+            auto matches = [&](int row, int from) {
+                const TScreenCell* a = after + std::size_t(row) * std::size_t(width);
+                const TScreenCell* b = before + std::size_t(from) * std::size_t(width);
+                int n = 0;
+                for (int x = 0; x < width; ++x)
+                    n += a[x] == b[x];
+                return n;
+            };
             int start = y;
-            while (start > first && y - start < gapAllowed) {
-                auto matches = [&](int row, int from) {
-                    const TScreenCell* a = after + std::size_t(row) * std::size_t(width);
-                    const TScreenCell* b = before + std::size_t(from) * std::size_t(width);
-                    int n = 0;
-                    for (int x = 0; x < width; ++x)
-                        n += a[x] == b[x];
-                    return n;
-                };
-                if (matches(start - 1, start - 1 + by) <= matches(start - 1, start - 1))
-                    break;
+            while (start > first && y - start < gapAllowed &&
+                   matches(start - 1, start - 1 + by) > matches(start - 1, start - 1))
                 --start;
-            }
+            const int runEnd = end;
+            while (end <= last && end - runEnd < gapAllowed && matches(end, end + by) > matches(end, end))
+                ++end;
             if (gain > best.gain) {
                 // Rows start..end-1 show the rows start+by..end-1+by of before.
                 best.by = by;

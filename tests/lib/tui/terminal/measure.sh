@@ -384,9 +384,11 @@ shutil.rmtree(rundir, ignore_errors=True)
 
 peers = []
 home = tempfile.mkdtemp(prefix="vintor-measure-home-")
+for i in range(30):  # for mc's panel to move through
+    open(os.path.join(home, f"file{i:02}.txt"), "w").close()
 # Each with its keystroke: mc moves its panel's selection down, nano types a letter.
 if shutil.which("mc"):
-    peers.append(("mc", [shutil.which("mc")], b"\x1b[B", "Down in a panel"))
+    peers.append(("mc", [shutil.which("mc")], b"\x1bOB", "Down in a panel"))
 if shutil.which("nano"):
     peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")], b"x", "a typed letter"))
 for name, argv, key, what in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
