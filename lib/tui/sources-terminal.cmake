@@ -9,6 +9,9 @@ target_sources(tui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/input_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/input_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/timed_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/terminal/character_set.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/terminal/repeat_probe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/terminal/row_shift.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/terminal_output.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/terminal_modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/terminal/terminal_restore.cpp

@@ -58,6 +58,25 @@ void requireTerminal() {
 // application takes the terminal over; adding it again keeps one entry.
 void registerTerminalRestore() { win32::addProcessEndHook(&tuiRestoreTerminal); }
 
+// The screen of the input types that open no desktop: the application is
+// built all the same, but nothing is drawn, so the terminal (or the file or
+// pipe standard output is) is neither taken over nor written to.
+class UnseenScreen final : public TDisplayDriver {
+public:
+    TPoint size() override { return {80, 25}; }
+    void flush(const TScreenCell*, int, int) override {}
+    void setCursor(int, int, bool, bool) override {}
+    bool getEvent(TEvent&, int) override { return false; }
+    void suspend() override {}
+    void resume() override {}
+};
+
+void drawNothing() {
+    static UnseenScreen screen;
+    if (!TScreen::installedDriver())
+        TScreen::setDriver(&screen);
+}
+
 // Runs the desktop until it is left; every exception out of the event loop
 // gets its box, and the handlers that resume run the loop again.
 void runDesktop(ConsoleApplication* application) {
@@ -111,6 +130,8 @@ void runConsoleApplication(ArgumentList arguments, int inputFileType) {
     // bar and status line already ask the catalog, whose failure ends the
     // process at once: the terminal must be handed back from then on.
     registerTerminalRestore();
+    if (inputFileType != ftExe)
+        drawNothing();
     auto* application = new ConsoleApplication(arguments);
     if (inputFileType == ftExe) {
         runDesktop(application);

@@ -182,7 +182,13 @@ TEST_F(Program, TheDesktopNeedsATerminal) {
     EXPECT_EQ(dumb.err, "vintor64: cannot open the desktop: the terminal (TERM=dumb) cannot address the cursor\n");
     EXPECT_EQ(terminal.drain(50), "");
 
-    EXPECT_EQ(run({"-oout", "-iin.prg"}).status, 0);
+    // Those types write nothing, to a file or to a terminal.
+    Outcome toFile = run({"-oout", "-iin.prg"});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    Outcome onTerminal = run({"-oout", "-iin.prg"}, terminal.theirs, "xterm-256color");
+    EXPECT_EQ(onTerminal.status, 0);
+    EXPECT_EQ(terminal.drain(50), "");
 }
 
 // Input that reaches its end (the terminal's other side is gone, and no

@@ -21,13 +21,16 @@ if(VINTOR_PYTHON3)
   add_test(NAME tui_terminal_tmux_exits
     COMMAND ${VINTOR_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/terminal/tmux_driver_test.py
             $<TARGET_FILE:tui_term_probe> exits tmux-256color)
+  add_test(NAME tui_terminal_tmux_exits_linux
+    COMMAND ${VINTOR_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/terminal/tmux_driver_test.py
+            $<TARGET_FILE:tui_term_probe> exits linux)
   add_test(NAME tui_terminal_tmux_suspend
     COMMAND ${VINTOR_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/terminal/tmux_driver_test.py
             $<TARGET_FILE:tui_term_probe> suspend tmux-256color)
   set_tests_properties(tui_terminal_tmux_keys_tmux-256color tui_terminal_tmux_keys_screen-256color
-    tui_terminal_tmux_keys_xterm-256color tui_terminal_tmux_exits tui_terminal_tmux_suspend
+    tui_terminal_tmux_keys_xterm-256color tui_terminal_tmux_exits tui_terminal_tmux_exits_linux tui_terminal_tmux_suspend
     PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 ENVIRONMENT "${VINTOR_TEST_PYTHON_ENVIRONMENT}")
-  foreach(test IN ITEMS keys_tmux-256color keys_screen-256color keys_xterm-256color exits suspend)
+  foreach(test IN ITEMS keys_tmux-256color keys_screen-256color keys_xterm-256color exits exits_linux suspend)
     set_property(TEST tui_terminal_tmux_${test} APPEND PROPERTY ENVIRONMENT
       "VINTOR_KEEP_DIR=${VINTOR_KEPT_DIR}/tui_terminal_tmux_${test}")
   endforeach()

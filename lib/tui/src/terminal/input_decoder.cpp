@@ -155,6 +155,13 @@ void InputDecoder::appendPasteText(std::size_t from, std::size_t to) {
             ++i;
             continue;
         }
+        if (isEightBit_) {
+            const int b = eightBit_[c - 0x80] ? win32::unicodeToCp437(eightBit_[c - 0x80]) : -1;
+            if (b >= 0)
+                paste_ += char(b);
+            ++i;
+            continue;
+        }
         const win32::Utf8Char u = win32::decodeUtf8(std::string_view(buf_).substr(i, to - i));
         if (u.status != win32::Utf8Char::valid) {
             ++i;  // a broken character: left out
@@ -192,6 +199,11 @@ InputDecoder::Result InputDecoder::parseText(std::size_t at, bool expired) {
     if (c < 0x80)
         return key(character(c));
 
+    // An 8-bit set: one byte, one character.
+    if (isEightBit_) {
+        const int b = eightBit_[c - 0x80] ? win32::unicodeToCp437(eightBit_[c - 0x80]) : -1;
+        return b < 0 ? r : key(character(uchar(b)));
+    }
     // UTF-8: the typed character becomes its code page 437 byte, if it has one.
     const win32::Utf8Char u = win32::decodeUtf8(std::string_view(buf_).substr(at));
     if (u.status == win32::Utf8Char::incomplete) {

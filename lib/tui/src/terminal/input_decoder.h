@@ -4,6 +4,7 @@
 // mouse reports, and bracketed pastes (cmPasteText). Key sequences that the
 // terminal's own description declares are taken first, so that its keys count
 // where they differ from xterm's.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ public:
     // The terminal's own key sequences (each beginning with ESC). Where one
     // of them and the xterm-style reading know the same bytes, it wins.
     void declareKeys(std::vector<DeclaredKey> keys) { declared_ = std::move(keys); }
+    // Typed and pasted characters come in an 8-bit set, not in UTF-8: each
+    // byte from 0x80 on stands for the character `table` gives it (0: none).
+    void readEightBit(const std::array<char32_t, 128>& table) {
+        eightBit_ = table;
+        isEightBit_ = true;
+    }
 
     void feed(const void* bytes, std::size_t count);
 
@@ -56,6 +63,8 @@ private:
     bool mouseEvent(TEvent& event, int button, bool release, bool motion, int x, int y, int report);
 
     std::vector<DeclaredKey> declared_;
+    std::array<char32_t, 128> eightBit_{};
+    bool isEightBit_ = false;
     std::string buf_;
     std::size_t pos_ = 0;
     uchar buttons_ = 0;  // buttons held, as the mouse reports told

@@ -14,6 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "repeat_probe.h"
 #include "timed_input.h"
 #include "terminal_curses.h"
 #include "terminal_output.h"
@@ -31,12 +32,27 @@ namespace {
 
 using Clock = TimedInput::Clock;
 
+// How long the start waits for the terminal to say whether it repeats
+// characters; a terminal nearby answers within a few milliseconds.
+constexpr auto repeatAnswerWait = std::chrono::milliseconds(200);
+
 bool isUtf8(const char* codeset) {
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
 }
 
-// Glyphs and typed characters need a UTF-8 character type. Only LC_CTYPE is
-// touched: numbers and messages keep the C locale.
+// The character set of the environment's locale.
+std::string localeCodeset() {
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, ""))
+        codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, before.c_str());
+    return codeset;
+}
+
+// The rest of the program reads and writes names and texts in UTF-8 (its
+// character type is UTF-8 below). Only LC_CTYPE is touched: numbers and
+// messages keep the C locale.
 void useUtf8Characters() {
     if (std::setlocale(LC_CTYPE, "") && isUtf8(nl_langinfo(CODESET)))
         return;
@@ -63,6 +79,8 @@ private:
     void takeTerminal();
     bool followTerminalSize();
     bool takeScreenChange(TEvent& event);
+    void awaitRepeatAnswer();
+    void takeInput(const char* bytes, std::size_t count);
     void readInput(short revents);
     void inputEnded();
     bool suspendKey(const TEvent& event) const;
@@ -77,6 +95,7 @@ private:
     TerminalModes modes_;
     TerminalOutput output_;
     TimedInput input_;
+    RepeatProbe repeatProbe_;
     bool inputOpen_ = true;
     bool suspended_ = false;
     bool screenChanged_ = false;
@@ -91,6 +110,11 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     outputFd_ = fileno(out);
     ttyFd_ = isatty(outputFd_) ? outputFd_ : isatty(inputFd_) ? inputFd_ : -1;
 
+    // The terminal shows the locale's character set. A tmux pane takes
+    // UTF-8 whatever the locale says (tmux reads its panes' output as UTF-8
+    // when its own terminal is), so there the desktop writes UTF-8 as ever.
+    const std::string codeset = connection.codeset ? connection.codeset : localeCodeset();
+    const bool eightBit = !isUtf8(codeset.c_str()) && !(connection.inTmux && !connection.codeset);
     useUtf8Characters();
     std::fflush(stdout);  // lines printed before stay before the screen
     if (ownsProcess_) {
@@ -129,8 +153,53 @@ TerminalDriver::TerminalDriver(const TerminalConnection& connection)
     modes_ = terminalModes();
     input_.declareKeys(terminfoKeys());
     armRestore();
-    output_.start(outputFd_, connection.inTmux);
+    const CharacterSet characters = eightBit ? CharacterSet(codeset.c_str(), terminfoString("acsc")) : CharacterSet();
+    if (eightBit)
+        input_.readEightBit(characters.typedTable());
+    output_.start(outputFd_, connection.inTmux || connection.inScreen, characters);
     output_.send(modes_.reports);  // curses is on the alternate screen already
+    if (output_.repeatsAsked()) {
+        repeatProbe_.ask();
+        awaitRepeatAnswer();
+    }
+}
+
+// Before the first frame, which is light only where the terminal repeats
+// its shades. Keys typed meanwhile are kept; an answer that comes later is
+// still taken (out of the input, where it would read as a key).
+void TerminalDriver::awaitRepeatAnswer() {
+    const Clock::time_point deadline = Clock::now() + repeatAnswerWait;
+    while (repeatProbe_.awaited() && inputOpen_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        pollfd fd{inputFd_, POLLIN, 0};
+        const int ready = poll(&fd, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        char bytes[4096];
+        const ssize_t n = read(inputFd_, bytes, sizeof bytes);
+        if (n <= 0) {
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            return;  // the end of the input is seen again by getEvent
+        }
+        takeInput(bytes, std::size_t(n));
+    }
+}
+
+void TerminalDriver::takeInput(const char* bytes, std::size_t count) {
+    if (repeatProbe_.awaited()) {
+        std::string input(bytes, count);
+        repeatProbe_.takeAnswer(input);
+        if (!repeatProbe_.awaited())
+            output_.repeatsAnswered(repeatProbe_.result());
+        input_.feed(input.data(), input.size());
+    } else {
+        input_.feed(bytes, count);
+    }
 }
 
 TerminalDriver::~TerminalDriver() {
@@ -221,7 +290,7 @@ void TerminalDriver::readInput(short revents) {
         char bytes[4096];
         const ssize_t n = read(inputFd_, bytes, sizeof bytes);
         if (n > 0) {
-            input_.feed(bytes, std::size_t(n));
+            takeInput(bytes, std::size_t(n));
             return;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN))

@@ -19,6 +19,13 @@ struct TerminalConnection {
     // cell by cell, as tmux's own description (without rep and bce) has it:
     // tmux repeats no glyph beyond ASCII.
     bool inTmux = std::getenv("TMUX") != nullptr;
+    // The terminal is a GNU screen window: likewise cell by cell, since
+    // screen erases in the default colours (no bce) and keeps no rep,
+    // whatever TERM claims.
+    bool inScreen = std::getenv("STY") != nullptr;
+    // The character set of the terminal, as nl_langinfo(CODESET) names it;
+    // null: the locale's (LC_CTYPE from the environment).
+    const char* codeset = nullptr;
 };
 
 std::unique_ptr<TDisplayDriver> openTerminalDriver(const TerminalConnection& connection);

@@ -12,8 +12,9 @@ struct TerminalModes {
     // drags, in the SGR form; a pasted text between marks (bracketed paste),
     // so that it arrives as text, not as keys; Alt keys as ESC and the key.
     std::string reports;
-    // Reports, bracketed paste and the Alt prefix off, colours and attributes reset, the cursor shown, keypad
-    // mode off and the main screen back.
+    // Reports, bracketed paste and the Alt prefix off, colours and attributes reset, the cursor shown,
+    // keypad mode off and the main screen back (cleared where there is no
+    // alternate screen).
     std::string giveBack;
 
     std::string take() const { return screen + reports; }

@@ -12,6 +12,7 @@
 // not from the read that brought the first part: a program busy with the
 // events of a burst for longer than the wait would otherwise find the rest
 // of a sequence already waiting in the kernel and read its first part alone.
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     static constexpr Clock::duration cutWait = std::chrono::milliseconds(100);
 
     void declareKeys(std::vector<DeclaredKey> keys) { decoder_.declareKeys(std::move(keys)); }
+    void readEightBit(const std::array<char32_t, 128>& table) { decoder_.readEightBit(table); }
 
     // The bytes of one read.
     void feed(const void* bytes, std::size_t count);

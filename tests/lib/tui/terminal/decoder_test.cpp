@@ -8,6 +8,7 @@
 
 #include "tui/commands.h"
 #include "win32/cp437.h"
+#include "character_set.h"
 #include "input_decoder.h"
 #include "terminfo_keys.h"
 #include "timed_input.h"
@@ -576,4 +577,13 @@ TEST(Cp437, UpperHalfMatchesTheSystemConverterAndRoundTrips) {
     EXPECT_EQ(win32::cp437ToUnicode[0x00], U' ');
     EXPECT_EQ(win32::cp437ToUnicode[0x7F], U'\x2302');
     EXPECT_EQ(win32::unicodeToCp437(U'a'), -1);
+}
+
+// In an 8-bit locale a typed byte is one character of its set: Latin-1's é,
+// ß and Ä become their code page 437 bytes at once (a lead byte of UTF-8
+// waits for nothing), and Ã, which code page 437 lacks, is left out.
+TEST(InputDecoder, EightBitCharactersAreReadInTheirSet) {
+    InputDecoder d;
+    d.readEightBit(CharacterSet("ISO-8859-1", "").typedTable());
+    EXPECT_EQ(show(decode(d, "\xE9\xDF" "a\xC3\xC4", false)), show({key(0x82), key(0xE1), key('a'), key(0x8E)}));
 }

@@ -36,6 +36,8 @@ protected:
         c.width = 80;
         c.height = 25;
         c.inTmux = false;
+        c.inScreen = false;
+        c.codeset = "UTF-8";
         driver_ = openTerminalDriver(c);
         frame_.assign(80 * 25, TScreenCell{0xB1, 0x71});
         for (int x = 0; x < 80; ++x) {
@@ -82,6 +84,15 @@ protected:
 // right, colours and emphasis (SGR), repeat (REP), erasing characters and
 // the rest of the line in the current background, clearing the screen, UTF-8
 // text. Modes, character sets and cursor shapes are read and ignored.
+// What a model terminal does beyond its entry's word: whether it repeats a
+// character beyond ASCII (tmux without $TMUX does not).
+struct Keeps {
+    bool repeatAfterNonAscii = true;
+    // An 8-bit terminal (Latin-1 bytes, VT100 line drawing through SO/SI or
+    // ESC ( 0), not UTF-8.
+    bool eightBit = false;
+};
+
 class ModelTerminal {
 public:
     struct Cell {
@@ -90,15 +101,29 @@ public:
         bool bold = false, blink = false;
     };
 
-    ModelTerminal(int width, int height) : width_(width), height_(height), cells_(std::size_t(width * height)) {}
+    ModelTerminal(int width, int height, Keeps keeps = {})
+        : width_(width), height_(height), cells_(std::size_t(width * height)), keeps_(keeps) {}
 
     void feed(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
             const unsigned char b = bytes[i];
             if (b == 0x1B) {
                 i = escape(bytes, i + 1);
+            } else if (b == '\r') {
+                x_ = 0;
+                wrap_ = false;
+                ++i;
+            } else if (b == '\n') {
+                lineFeed();
+                ++i;
+            } else if (b == 0x0E || b == 0x0F) {
+                lineDrawing_ = b == 0x0E;
+                ++i;
             } else if (b < 0x20) {
-                ++i;  // shift in/out and the like
+                ++i;
+            } else if (keeps_.eightBit) {
+                print(lineDrawing_ ? vt100(b) : char32_t(b));
+                ++i;
             } else {
                 int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
                 char32_t c = length == 1 ? b : b & (0x7F >> length);
@@ -115,8 +140,19 @@ private:
     std::size_t escape(const std::string& s, std::size_t i) {
         if (i >= s.size())
             return i;
-        if (s[i] == '(' || s[i] == ')')
+        if (s[i] == '(' || s[i] == ')') {
+            if (s[i] == '(' && i + 1 < s.size())
+                lineDrawing_ = s[i + 1] == '0';
             return i + 2;
+        }
+        if (s[i] == 'M') {  // reverse index
+            if (y_ == top_)
+                scroll(top_, bottom_, -1);
+            else if (y_ > 0)
+                --y_;
+            wrap_ = false;
+            return i + 1;
+        }
         if (s[i] != '[')
             return i + 1;
         ++i;
@@ -142,14 +178,63 @@ private:
         switch (s[i]) {
         case 'H': x_ = std::max(p.size() > 1 ? p[1] : 1, 1) - 1; y_ = std::max(p[0], 1) - 1; wrap_ = false; break;
         case 'C': x_ = std::min(x_ + n, width_ - 1); wrap_ = false; break;
-        case 'b': for (int k = 0; k < n && last_; ++k) print(last_); break;
+        case 'b':
+            if (keeps_.repeatAfterNonAscii || last_ < 0x80)
+                for (int k = 0; k < n && last_; ++k) print(last_);
+            break;
         case 'X': for (int k = 0; k < n && x_ + k < width_; ++k) erase(x_ + k, y_); break;
         case 'K': for (int k = x_; k < width_; ++k) erase(k, y_); break;
         case 'J': for (int k = y_ * width_ + x_; k < width_ * height_; ++k) erase(k % width_, k / width_); break;
         case 'm': sgr(p); break;
+        case 'r':  // the scroll region; the cursor goes home
+            top_ = std::max(p[0], 1) - 1;
+            bottom_ = (p.size() > 1 && p[1] > 0 ? p[1] : height_) - 1;
+            x_ = y_ = 0;
+            wrap_ = false;
+            break;
+        case 'S': scroll(top_, bottom_, n); break;
+        case 'T': scroll(top_, bottom_, -n); break;
+        case 'L':
+        case 'M':  // lines inserted or deleted at the cursor, within the region
+            if (y_ >= top_ && y_ <= bottom_)
+                scroll(y_, bottom_, s[i] == 'M' ? n : -n);
+            x_ = 0;
+            wrap_ = false;
+            break;
         default: break;
         }
         return i + 1;
+    }
+    // The VT100 line-drawing glyphs, as xterm shows them.
+    static char32_t vt100(unsigned char b) {
+        static const std::u32string letters = U"`afgjklmnopqrstuvwxyz{|}~";
+        static const std::u32string glyphs = U"◆▒°±┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·";
+        const std::size_t k = letters.find(char32_t(b));
+        return k == std::u32string::npos ? char32_t(b) : glyphs[k];
+    }
+    void lineFeed() {
+        if (y_ == bottom_)
+            scroll(top_, bottom_, 1);
+        else if (y_ < height_ - 1)
+            ++y_;
+        wrap_ = false;
+    }
+    // Rows top..bottom move up by `by` (down when negative); the rows that
+    // come in are blank in the current background.
+    void scroll(int top, int bottom, int by) {
+        const int count = bottom - top + 1;
+        std::vector<Cell> moved(std::size_t(count * width_));
+        for (int y = 0; y < count; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const int from = y + by;
+                Cell c;
+                c.bg = pen_.bg;
+                c.blink = pen_.blink;
+                if (from >= 0 && from < count)
+                    c = cells_[std::size_t((top + from) * width_ + x)];
+                moved[std::size_t(y * width_ + x)] = c;
+            }
+        std::copy(moved.begin(), moved.end(), cells_.begin() + std::ptrdiff_t(top * width_));
     }
     void sgr(const std::vector<int>& p) {
         for (std::size_t k = 0; k < p.size(); ++k) {
@@ -187,8 +272,11 @@ private:
 
     int width_, height_;
     std::vector<Cell> cells_;
+    Keeps keeps_;
+    bool lineDrawing_ = false;
     Cell pen_;
     int x_ = 0, y_ = 0;
+    int top_ = 0, bottom_ = height_ - 1;
     bool wrap_ = false;
     char32_t last_ = 0;
 };
@@ -206,6 +294,22 @@ bool shownAs(const ModelTerminal::Cell& shown, TScreenCell cell, bool eightColou
     if (shown.ch == U' ')
         return true;  // a blank shows no foreground
     return shown.fg == fg && (!eightColours || shown.bold == bool(cell.attr & 0x08));
+}
+
+// How an 8-bit terminal shows a framework cell: ASCII (and in Latin-1 its
+// letters) as they are, lines, corners and shades as line-drawing glyphs, anything else
+// as some ASCII character; the colours as shownAs has them.
+bool shownInEightBits(const ModelTerminal::Cell& shown, TScreenCell cell, bool eightColours, bool latin1) {
+    const char32_t c = win32::cp437ToUnicode[cell.ch];
+    ModelTerminal::Cell as = shown;
+    as.ch = c;
+    if (!shownAs(as, cell, eightColours))
+        return false;
+    if (c < 0x80 || (latin1 && c >= 0xA0 && c <= 0xFF))
+        return shown.ch == c;
+    const bool lines = (c >= 0x2500 && c <= 0x256C) || (c >= 0x2591 && c <= 0x2593);
+    const bool drawn = (shown.ch >= 0x2500 && shown.ch <= 0x259F) || (shown.ch >= 0x23BA && shown.ch <= 0x23BD);
+    return lines ? drawn || shown.ch < 0x80 : shown.ch < 0x80 || drawn || shown.ch == U'°' || shown.ch == U'·';
 }
 
 long msSince(Clock::time_point t) {
@@ -300,8 +404,18 @@ namespace {
 // The real driver writing into a file, with what it wrote so far handed out
 // piece by piece.
 struct DriverIntoFile {
-    DriverIntoFile(const char* term, int width, int height, bool inTmux) : width(width), height(height) {
-        input = std::fopen("/dev/null", "r");
+    // `answer`: what the terminal answers to the driver's questions at the
+    // start (they are answered before they are asked).
+    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {},
+                   const char* codeset = "UTF-8")
+        : width(width), height(height) {
+        int fds[2];
+        if (pipe(fds) == 0) {
+            if (!answer.empty() && write(fds[1], answer.data(), answer.size()) != ssize_t(answer.size()))
+                ADD_FAILURE() << "the answer was not written";
+            close(fds[1]);
+            input = fdopen(fds[0], "r");
+        }
         output = std::tmpfile();
         TerminalConnection c;
         c.input = input;
@@ -311,6 +425,8 @@ struct DriverIntoFile {
         c.width = width;
         c.height = height;
         c.inTmux = inTmux;
+        c.inScreen = false;
+        c.codeset = codeset;
         driver = openTerminalDriver(c);
     }
     ~DriverIntoFile() {
@@ -337,6 +453,11 @@ struct DriverIntoFile {
     std::unique_ptr<TDisplayDriver> driver;
 };
 
+// The cursor position reports of a terminal that repeated the probe's
+// letter and shade, and of one that repeated only the letter.
+const char* const repeatsAll = "\x1b[2;5R";
+const char* const repeatsAscii = "\x1b[2;4R";
+
 // A desktop: menu bar, the shaded background, a status line.
 std::vector<TScreenCell> desktopFrame(int width, int height) {
     std::vector<TScreenCell> frame(std::size_t(width * height), TScreenCell{0xB0, 0x71});
@@ -360,13 +481,26 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
     struct Entry {
         const char* term;
         bool inTmux, eightColours;
+        const char* answer;  // to the question whether the terminal repeats
+        Keeps keeps;
+        const char* codeset = "UTF-8";
     };
-    for (const Entry& e : {Entry{"xterm-256color", false, false}, Entry{"linux", false, true},
-                           Entry{"tmux-256color", false, false}, Entry{"xterm-256color", true, false}}) {
-        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : ""));
+    const Keeps asciiRepeatOnly{false};
+    const Keeps eightBits{false, true};
+    for (const Entry& e : {Entry{"xterm-256color", false, false, repeatsAll, {}},
+                           Entry{"xterm-256color", false, false, repeatsAscii, asciiRepeatOnly},
+                           Entry{"xterm-256color", false, false, "", asciiRepeatOnly},
+                           Entry{"linux", false, true, "", {}},
+                           Entry{"tmux-256color", false, false, "", {}},
+                           Entry{"xterm-256color", true, false, "", asciiRepeatOnly},
+                           Entry{"xterm-256color", false, false, repeatsAll, eightBits, "ISO-8859-1"},
+                           Entry{"xterm-256color", false, false, "", eightBits, "ANSI_X3.4-1968"},
+                           Entry{"linux", false, true, "", eightBits, "ISO-8859-1"}}) {
+        SCOPED_TRACE(std::string(e.term) + (e.inTmux ? " in tmux" : "") + " answering " + e.answer + " in " +
+                     e.codeset);
         const int width = 100, height = 30;
-        DriverIntoFile out(e.term, width, height, e.inTmux);
-        ModelTerminal terminal(width, height);
+        DriverIntoFile out(e.term, width, height, e.inTmux, e.answer, e.codeset);
+        ModelTerminal terminal(width, height, e.keeps);
         std::vector<TScreenCell> frame = desktopFrame(width, height);
         std::mt19937 random(7);
         auto pick = [&](int n) { return int(random() % unsigned(n)); };
@@ -374,12 +508,27 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
             if (round > 0) {
                 const int x0 = pick(width), y0 = pick(height);
                 const int w = 1 + pick(round % 3 == 0 ? width : 12), h = 1 + pick(4);
-                const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF};
-                const uchar fill = glyphs[pick(8)];
+                const uchar glyphs[] = {' ', 0xB0, 0xB1, 0xDB, 0xC4, 'A', 0x00, 0xFF, 0x82, 0xE1, 0xFE, 0x18};
+                const uchar fill = glyphs[pick(12)];
                 const TColorAttr attr = TColorAttr(pick(256));
-                const int kind = pick(3);  // a fill, text, or a window: a frame round blanks
+                // A fill, text, a window (a frame round blanks), or rows of a
+                // window that scroll by a row or a few, a new row coming in.
+                const int kind = pick(4);
+                if (kind == 3) {
+                    const int by = pick(2) ? 1 + pick(3) : -1 - pick(3);
+                    const int top = pick(height), bottom = std::min(height - 1, top + 2 + pick(height));
+                    const int left = pick(3) ? 0 : pick(width / 2), right = pick(3) ? width : left + 1 + pick(width / 2);
+                    std::vector<TScreenCell> before = frame;
+                    for (int y = top; y <= bottom; ++y)
+                        for (int x = left; x < right; ++x) {
+                            const int from = y + by;
+                            frame[std::size_t(y * width + x)] = from >= top && from <= bottom
+                                ? before[std::size_t(from * width + x)]
+                                : TScreenCell{uchar('a' + pick(26)), attr};
+                        }
+                }
                 const int x1 = std::min(width, x0 + w) - 1, y1 = std::min(height, y0 + h) - 1;
-                for (int y = y0; y <= y1; ++y)
+                for (int y = y0; y <= y1 && kind != 3; ++y)
                     for (int x = x0; x <= x1; ++x) {
                         uchar ch = kind == 0 ? fill : kind == 1 ? uchar('a' + pick(26)) : ' ';
                         if (kind == 2 && (x == x0 || x == x1))
@@ -391,21 +540,90 @@ TEST(TerminalOutput, TheTerminalShowsEveryFrameWhateverWaysTheEntryHas) {
             int wrong = 0;
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    if (!shownAs(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours) &&
+                    if (!(e.keeps.eightBit
+                              ? shownInEightBits(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours,
+                                                 std::string(e.codeset) == "ISO-8859-1")
+                              : shownAs(terminal.at(x, y), frame[std::size_t(y * width + x)], e.eightColours)) &&
                         wrong++ < 3)
-                        ADD_FAILURE() << "round " << round << ": cell " << x << "," << y;
+                        ADD_FAILURE() << "round " << round << ": cell " << x << "," << y << " shows U+" << std::hex
+                                      << unsigned(terminal.at(x, y).ch) << " for " << unsigned(frame[std::size_t(y * width + x)].ch);
             if (wrong)
                 break;
         }
     }
 }
 
-// A wide desktop is a few bytes a row where the entry can repeat the shade;
-// in a tmux pane under a TERM that claims rep, every cell is written out.
+// An editor window scrolled by one line: where the entry can move rows (a
+// scroll region, inserting and deleting lines) they are moved and only the
+// new line is written, in a window as wide as the screen or narrower; the
+// terminal shows the frame either way.
+TEST(TerminalOutput, RowsThatMovedAreMovedOnTheTerminal) {
+    struct Entry {
+        const char* term;
+        int width, height;
+        bool eightColours;
+    };
+    for (const Entry& e : {Entry{"xterm-256color", 80, 25, false}, Entry{"xterm-256color", 250, 80, false},
+                           Entry{"linux", 80, 25, true}, Entry{"tmux-256color", 250, 80, false}}) {
+        for (const int left : {0, 10}) {
+            SCOPED_TRACE(std::string(e.term) + " " + std::to_string(e.width) + " window at " + std::to_string(left));
+            DriverIntoFile out(e.term, e.width, e.height, false, repeatsAll);
+            ModelTerminal terminal(e.width, e.height);
+            std::vector<TScreenCell> frame = desktopFrame(e.width, e.height);
+            auto at = [&](int x, int y) -> TScreenCell& { return frame[std::size_t(y * e.width + x)]; };
+            const int right = e.width - left - 1, top = 1, bottom = e.height - 2;
+            int next = 0;
+            auto line = [&](int y) {
+                const std::string text = "line " + std::to_string(next++) + " of the text, with words";
+                for (int x = left; x <= right; ++x) {
+                    const std::size_t i = std::size_t(x - left - 1);
+                    at(x, y) = {x == left || x == right ? uchar(0xBA) : i < text.size() ? uchar(text[i]) : uchar(' '), 0x1E};
+                }
+            };
+            for (int y = top; y <= bottom; ++y)
+                line(y);
+            terminal.feed(out.flush(frame));
+            for (int step = 0; step < 3; ++step) {
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x <= right; ++x)
+                        at(x, y) = at(x, y + 1);
+                line(bottom);
+                const std::string bytes = out.flush(frame);
+                terminal.feed(bytes);
+                // About the new row's cells (all of them where blanks cannot
+                // be erased or shades repeated), not the window's.
+                EXPECT_LT(bytes.size(), std::size_t(e.width) * 2 + 60);
+            }
+            int wrong = 0;
+            for (int y = 0; y < e.height; ++y)
+                for (int x = 0; x < e.width; ++x)
+                    if (!shownAs(terminal.at(x, y), frame[std::size_t(y * e.width + x)], e.eightColours) && wrong++ < 3)
+                        ADD_FAILURE() << "cell " << x << "," << y;
+        }
+    }
+}
+
+// A wide desktop is a few bytes a row where the terminal showed that it
+// repeats the shade; where it repeats only ASCII, does not answer, or is a
+// tmux pane under a TERM that claims rep, every cell is written out.
 TEST(TerminalOutput, RunsOfOneCharacterAreRepeatedWhereTheTerminalCan) {
     const std::vector<TScreenCell> frame = desktopFrame(250, 80);
-    DriverIntoFile xterm("xterm-256color", 250, 80, false);
+    DriverIntoFile xterm("xterm-256color", 250, 80, false, repeatsAll);
     EXPECT_LT(xterm.flush(frame).size(), 3000u);
+    for (const char* answer : {repeatsAscii, "", "\x1b[2;3R"}) {
+        DriverIntoFile other("xterm-256color", 250, 80, false, answer);
+        EXPECT_GT(other.flush(frame).size(), 3u * 250 * 78) << answer + 1;
+    }
     DriverIntoFile tmux("xterm-256color", 250, 80, true);
     EXPECT_GT(tmux.flush(frame).size(), 3u * 250 * 78);
+
+    // Keys typed around the answer stay keys; the answer is no key.
+    DriverIntoFile typed("xterm-256color", 250, 80, false, std::string("q") + repeatsAll + "w");
+    EXPECT_LT(typed.flush(frame).size(), 3000u);
+    std::string keys;
+    TEvent e{};
+    while (typed.driver->getEvent(e, 50))
+        if (e.what == evKeyDown)
+            keys += char(e.keyDown.charScan.charCode);
+    EXPECT_EQ(keys, "qw");
 }

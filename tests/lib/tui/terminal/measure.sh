@@ -9,9 +9,16 @@
 # its run directory): the bytes of its first second at 80x25 and at 250x80;
 # idle wake-ups (context switches over the idle seconds), CPU, bytes and, with
 # strace, the system calls and the failing ones; the bytes of one keystroke
-# in the ASCII chart and of one move of its window. With mc and nano
-# installed, their first second and idle figures beside it (VINTOR_MEASURE_PEERS=0
-# leaves them out).
+# in the ASCII chart and of one move of its window; the bytes of a one-line
+# scroll in the editor at 80x25 and 250x80 (nano's beside it). With mc and nano
+# installed, their first second, a keystroke and idle figures beside it
+# (VINTOR_MEASURE_PEERS=0 leaves them out).
+#
+# The script answers cursor position requests as xterm does, following the
+# cursor through what is written (the desktop asks at its start whether the
+# terminal repeats characters); VINTOR_MEASURE_ANSWER=ascii answers as tmux
+# without $TMUX (only ASCII is repeated), =none as a terminal that does not
+# answer.
 #
 #   measure.sh PATH/TO/tui_term_probe [IDLE_SECONDS] [PATH/TO/vintor64]
 #
@@ -58,12 +65,73 @@ def spawn(argv, term="tmux-256color", width=80, height=25, cwd=None, env=None):
             os.chdir(cwd)
         os.execve(argv[0], argv, environment)
     os.close(slave)
+    answerers[master] = Answerer(os.environ.get("VINTOR_MEASURE_ANSWER", "xterm"))
     return pid, master, start
+
+
+class Answerer:
+    """Answers cursor position requests (CSI 6 n) as the terminal would: it
+    follows the cursor through addresses, moves, characters and repeats
+    (xterm repeats every character; "ascii", as tmux without $TMUX, only
+    ASCII; "none" answers nothing)."""
+
+    def __init__(self, repeats):
+        self.repeats, self.x, self.y, self.last, self.pending = repeats, 0, 0, None, b""
+        self.corner = None  # where a window's top right corner was last drawn
+
+    def feed(self, data):
+        data, self.pending = self.pending + data, b""
+        answers, i = b"", 0
+        while i < len(data):
+            b = data[i]
+            if b == 0x1B:
+                if i + 1 >= len(data):
+                    self.pending = data[i:]
+                    break
+                if data[i + 1] != ord("["):
+                    i += 3 if data[i + 1] in b"()" else 2
+                    continue
+                j = i + 2
+                while j < len(data) and not (0x40 <= data[j] <= 0x7E):
+                    j += 1
+                if j >= len(data):
+                    self.pending = data[i:]
+                    break
+                params, final = data[i + 2:j].decode("latin-1"), chr(data[j])
+                numbers = [int(p) if p.isdigit() else 0 for p in params.split(";")]
+                n = max(numbers[0], 1)
+                if final == "H":
+                    self.y, self.x = max(numbers[0], 1) - 1, max(numbers[1] if len(numbers) > 1 else 1, 1) - 1
+                elif final == "C":
+                    self.x += n
+                elif final == "b" and self.last is not None and (self.repeats == "xterm" or self.last < 0x80):
+                    self.x += n
+                elif final == "n" and params == "6" and self.repeats != "none":
+                    answers += f"\x1b[{self.y + 1};{self.x + 1}R".encode()
+                i = j + 1
+            elif b == 0x0D:
+                self.x, i = 0, i + 1
+            elif b == 0x0A:
+                self.y, i = self.y + 1, i + 1
+            elif b < 0x20:
+                i += 1
+            else:
+                if b < 0x80 or b >= 0xC0:  # a character's first byte
+                    if data[i:i + 3] == "\u2557".encode():
+                        self.corner = (self.x, self.y)
+                    self.x += 1
+                    self.last = b
+                i += 1
+        return answers
+
+
+answerers = {}
 
 
 def read_for(master, duration):
     """(arrival time, byte count) of every read during `duration` seconds."""
     reads, end = [], time.monotonic() + duration
+    answerer = answerers.get(master)
     while (left := end - time.monotonic()) > 0:
         if select.select([master], [], [], left)[0]:
             try:
@@ -71,6 +139,8 @@ def read_for(master, duration):
             except OSError:
                 break
             reads.append((time.monotonic(), len(data)))
+            if answerer and (answer := answerer.feed(data)):
+                os.write(master, answer)
     return reads
 
 
@@ -99,6 +169,7 @@ def stop(pid, master):
         os.waitpid(pid, 0)
     except ChildProcessError:
         pass
+    answerers.pop(master, None)
     os.close(master)
 
 
@@ -252,17 +323,75 @@ for term in ("tmux-256color", "xterm-256color"):
     stop(pid, master)
     print(f"  80x25, TERM={term}: one keystroke in the ASCII chart {min(keys)}-{max(keys)} bytes, "
           f"one move of its window {min(moves)}-{max(moves)} bytes")
+
+
+def scroll_text(path, lines=400):
+    """A source of lines that differ as a program's do (neighbours share
+    little), the same every run."""
+    words = ("local", "x", ":=", "y", "+", "if", "endif", "do", "while", "return", "customer", "->", "name",
+             "replace", "with", "trim(", ")", "//", "the", "total", "of", "field", "seek", "skip")
+    state = 12345
+    with open(path, "w") as f:
+        for i in range(lines):
+            line = []
+            for _ in range(3 + i * 7 % 9):
+                state = (state * 1103515245 + 12345) % 2 ** 31
+                line.append(words[state % len(words)])
+            f.write("    " * (i % 3) + " ".join(line) + "\n")
+
+
+def one_line_scroll(master, rows, key=b"\x1b[B"):
+    """Down until the cursor is at the window's bottom, then the bytes of
+    each further Down (one line scrolls in)."""
+    for _ in range(rows + 5):
+        os.write(master, key)
+        read_for(master, 0.02)
+    read_for(master, 0.5)
+    sizes = []
+    for _ in range(5):
+        os.write(master, key)
+        sizes.append(sum(n for _, n in read_for(master, 0.3)))
+    return sizes
+
+
+# The one-line scroll: the editor opened from the catalog's sixth panel on a
+# file of 400 lines (as a user opens a source), Down to the window's bottom,
+# then one more Down.
+scroll_text(os.path.join(rundir, "scroll.txt"))
+for width, height in ((80, 25), (250, 80)):
+    pid, master, _ = spawn(desktop_argv, "xterm-256color", width, height, rundir, sanitizers)
+    read_for(master, 1.0)
+    for key, pause in ((b"\x1bOR", 0.5), (b"\r", 0.3), (b"\x1b[Z", 0.1), (b"\x1b[Z", 0.1), (b" ", 0.8),
+                       (b" ", 0.5), (b"scroll.txt", 0.2), (b"\r", 0.5)) + ((b"\x1b[Z", 0.1),) * 6 + ((b"\r", 1.0),):
+        os.write(master, key)   # F3, Enter, the open button, the catalog, a new file, its panel, the editor
+        read_for(master, pause)
+    corner = answerers[master].corner
+    opened = one_line_scroll(master, height)
+    # The window zoomed to the desktop's size, as nano's is: a click on its
+    # zoom icon, three cells left of the corner.
+    wide = [0]
+    if corner:
+        x, y = corner[0] - 2, corner[1] + 1
+        os.write(master, f"\x1b[<0;{x};{y}M\x1b[<0;{x};{y}m".encode())
+        read_for(master, 0.5)
+        wide = one_line_scroll(master, height)
+    stop(pid, master)
+    print(f"  {width}x{height}, TERM=xterm-256color: one-line scroll in the editor {min(opened)}-{max(opened)} bytes "
+          f"as it opens, {min(wide)}-{max(wide)} bytes in a window as wide as the screen")
 shutil.rmtree(rundir, ignore_errors=True)
 
 # --- Peers -----------------------------------------------------------------
 
 peers = []
 home = tempfile.mkdtemp(prefix="vintor-measure-home-")
+for i in range(30):  # for mc's panel to move through
+    open(os.path.join(home, f"file{i:02}.txt"), "w").close()
+# Each with its keystroke: mc moves its panel's selection down, nano types a letter.
 if shutil.which("mc"):
-    peers.append(("mc", [shutil.which("mc")]))
+    peers.append(("mc", [shutil.which("mc")], b"\x1bOB", "Down in a panel"))
 if shutil.which("nano"):
-    peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")]))
-for name, argv in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
+    peers.append(("nano", [shutil.which("nano"), os.path.join(home, "new.txt")], b"x", "a typed letter"))
+for name, argv, key, what in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" else []):
     env = {"HOME": home, "XDG_CONFIG_HOME": home, "XDG_DATA_HOME": home, "XDG_CACHE_HOME": home}
     pid, master, _ = spawn(argv, "xterm-256color", 250, 80, home, env)
     n = sum(n for _, n in read_for(master, 1.0))
@@ -271,7 +400,24 @@ for name, argv in (peers if os.environ.get("VINTOR_MEASURE_PEERS", "1") != "0" e
     read_for(master, 1.5)
     r = idle(pid, master, seconds)
     stop(pid, master)
+    pid, master, _ = spawn(argv, "xterm-256color", 80, 25, home, env)
+    read_for(master, 1.5)
+    keys = []
+    for _ in range(5):
+        os.write(master, key)
+        keys.append(sum(n for _, n in read_for(master, 0.4)))
+    stop(pid, master)
     print(f"{name}: first second at 250x80, TERM=xterm-256color: {n} bytes")
+    print(f"{name}: 80x25, TERM=xterm-256color: one keystroke ({what}) {min(keys)}-{max(keys)} bytes")
+    if name == "nano":
+        scroll_text(os.path.join(home, "scroll.txt"))
+        for width, height in ((80, 25), (250, 80)):
+            pid, master, _ = spawn([argv[0], os.path.join(home, "scroll.txt")], "xterm-256color", width, height,
+                                   home, env)
+            read_for(master, 1.0)
+            sizes = one_line_scroll(master, height)
+            stop(pid, master)
+            print(f"nano: {width}x{height}, TERM=xterm-256color: one-line scroll {min(sizes)}-{max(sizes)} bytes")
     show_idle(f"{name}: idle at 80x25", r)
 shutil.rmtree(home, ignore_errors=True)
 PY

@@ -335,6 +335,9 @@ EXITS = [
 
 
 def exits_test(probe, term):
+    # Without an alternate screen (the Linux console's entry) the desktop is
+    # drawn over the shell's screen, and the way out clears it.
+    alternate = term != "linux"
     for name, keys, sig, want_status, want_text in EXITS:
         pane = Pane(probe, term)
         try:
@@ -344,7 +347,7 @@ def exits_test(probe, term):
             if keys == ["C-r"]:
                 pane.next_event("C-r")
                 modes = pane.display("#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag}")
-                check(modes == "1 1 1", f"{name}: modes after resuming are {modes!r}")
+                check(modes == ("1 1 1" if alternate else "0 1 1"), f"{name}: modes after resuming are {modes!r}")
                 keys = ["C-q"]
             if sig is not None:
                 os.kill(pane.pid, sig)
@@ -359,8 +362,13 @@ def exits_test(probe, term):
                   f"{name}: exit status {status!r}, want {want_status}")
             restored(pane, name)
             text = pane.capture()
-            check("probe starting" in text, f"{name}: the line before the screen is gone")
-            if want_text:
+            if alternate:
+                check("probe starting" in text, f"{name}: the line before the screen is gone")
+            else:
+                check("vintor64 terminal probe" not in text, f"{name}: the desktop is left on the screen:\n{text}")
+            # Without an alternate screen, what was printed while suspended
+            # is under the desktop drawn again, and cleared with it.
+            if want_text and (alternate or keys != ["C-q"] or want_text == "probe done"):
                 check(want_text in text, f"{name}: {want_text!r} missing from the shell's screen")
         finally:
             pane.close()
