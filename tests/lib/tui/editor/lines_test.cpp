@@ -136,8 +136,13 @@ TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
         const size_t start = startOfLine(text, ed()->curPtr);
         const size_t end = text.find_first_of("\r\n", start);
         const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // The first byte whose end lies past the column, counted as expanded() counts.
         size_t q = 0;
-        while (q < line.size() && int(expanded(line.substr(0, q + 1)).size()) <= col) ++q;
+        for (int width = 0; q < line.size(); ++q) {
+            const int next = line[q] == '\t' ? (width / 8 + 1) * 8 : width + 1;
+            if (next > col) break;
+            width = next;
+        }
         EXPECT_EQ(ed()->curPtr, start + q) << "from column " << col;
     };
     struct Step {
