@@ -284,21 +284,26 @@ bool TerminalOutput::writeShifted(const TScreenCell* cells, int width, int rows)
         return false;
 
     // What the terminal knows; both ways start from it.
-    const int atX = atX_, atY = atY_, fg = fg_, bg = bg_, emphasis = emphasis_, attr = attr_,
-              alternate = alternate_;
+    struct Known {
+        int atX, atY, fg, bg, emphasis, attr, alternate;
+    };
+    const auto known = [this] { return Known{atX_, atY_, fg_, bg_, emphasis_, attr_, alternate_}; };
+    const auto take = [this](const Known& k) {
+        atX_ = k.atX;
+        atY_ = k.atY;
+        fg_ = k.fg;
+        bg_ = k.bg;
+        emphasis_ = k.emphasis;
+        attr_ = k.attr;
+        alternate_ = k.alternate;
+    };
+    const Known before = known();
     const std::size_t start = out_.size();
     writeCells(cells, last_.data(), nullptr, width, rows);
     std::string plain = out_.substr(start);
-    const int plainX = atX_, plainY = atY_, plainFg = fg_, plainBg = bg_, plainEmphasis = emphasis_,
-              plainAttr = attr_, plainAlternate = alternate_;
+    const Known afterPlain = known();
     out_.resize(start);
-    atX_ = atX;
-    atY_ = atY;
-    fg_ = fg;
-    bg_ = bg;
-    emphasis_ = emphasis;
-    attr_ = attr;
-    alternate_ = alternate;
+    take(before);
 
     // The terminal after the move: the moved rows, and new rows that show
     // nothing known (their colours depend on the terminal) and are written whole.
@@ -323,13 +328,7 @@ bool TerminalOutput::writeShifted(const TScreenCell* cells, int width, int rows)
         return true;
     out_.resize(start);
     out_ += plain;
-    atX_ = plainX;
-    atY_ = plainY;
-    fg_ = plainFg;
-    bg_ = plainBg;
-    emphasis_ = plainEmphasis;
-    attr_ = plainAttr;
-    alternate_ = plainAlternate;
+    take(afterPlain);
     return true;
 }
 
