@@ -44,12 +44,8 @@ void ConsoleApplication::handleEvent(TEvent& event) {
     }
 
     case cmShowHelp: {
-        if (helpReentryFlag)
-            break;
-        helpReentryFlag = 1;
-        deskTop->insert(newHelpWindow(hcNoContext));
-        clearEvent(event);
-        helpReentryFlag = 0;
+        if (openHelpOnce(helpReentryFlag, [] { return ushort(hcNoContext); }))
+            clearEvent(event);
         break;
     }
 

@@ -111,16 +111,14 @@ void ConsoleApplication::TNewProjectDialog::handleEvent(TEvent& event) {
 }
 
 void ConsoleApplication::TNewProjectDialog::showHelp() {
-    if (helpReentryFlag)
-        return;
-    helpReentryFlag = 1;
-    unsigned language = ~0u;
-    if (helpLanguage == 1 || helpLanguage == 2) {
-        getData(newProjectData);
-        language = newProjectData->language;
-    }
-    TProgram::deskTop->insert(newHelpWindow(newProjectHelpContext(helpLanguage, language)));
-    helpReentryFlag = 0;
+    openHelpOnce(helpReentryFlag, [this] {
+        unsigned language = ~0u;
+        if (helpLanguage == 1 || helpLanguage == 2) {
+            getData(newProjectData);
+            language = newProjectData->language;
+        }
+        return newProjectHelpContext(helpLanguage, language);
+    });
 }
 
 void ConsoleApplication::TNewProjectDialog::browseSource() {

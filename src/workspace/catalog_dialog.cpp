@@ -207,11 +207,7 @@ void ConsoleApplication::VN_dBaseCatalog::enterOnFocusedList() {
 }
 
 void ConsoleApplication::VN_dBaseCatalog::showCatalogHelp(unsigned k) {
-    if (helpReentryFlag)
-        return;
-    helpReentryFlag = 1;
-    TProgram::deskTop->insert(newHelpWindow(catalogHelpContext(helpLanguage, k)));
-    helpReentryFlag = 0;
+    openHelpOnce(helpReentryFlag, [k] { return catalogHelpContext(helpLanguage, k); });
 }
 
 const char* ConsoleApplication::VN_dBaseCatalog::streamableName() const { return streamName; }
