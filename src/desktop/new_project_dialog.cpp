@@ -159,8 +159,7 @@ bool openFileDialog(const char* mask) {
         getMessage(msgOpenFileLabel).c_str(), fdOpenButton, fileDialogHistoryId));
     if (!dialog)
         return false;
-    const ushort result = TProgram::deskTop->execView(dialog);
-    TObject::destroy(dialog);
+    const ushort result = execViewAndDestroy(TProgram::deskTop, dialog);
     if (result == cmCancel)
         return false;
     messageBox("test", mfInformation | mfOKButton);
