@@ -12,8 +12,8 @@
 #include "desktop/my_memo_editor.h"
 #include "desktop/new_project_dialog.h"
 #include "desktop/process_end.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

@@ -10,8 +10,8 @@
 #include "desktop/help_window.h"
 #include "desktop/new_project_data.h"
 #include "desktop/pe_exe_reader.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 #include "workspace/catalog_dialog.h"
 
 namespace vintor {

@@ -7,9 +7,9 @@
 
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
+#include "startup/message_catalog.h"
 #include "workspace/catalog_frame.h"
 #include "workspace/lb_collection.h"
 #include "workspace/list_text.h"

@@ -13,8 +13,8 @@
 #include <xbase/xbase.h>
 
 #include "desktop/app_globals.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 #include "workspace/field_types.h"
 #include "workspace/lb_collection.h"
 #include "workspace/table_structure_dialog.h"

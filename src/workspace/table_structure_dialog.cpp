@@ -9,9 +9,9 @@
 
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
+#include "startup/message_catalog.h"
 #include "workspace/field_types.h"
 #include "workspace/lb_collection.h"
 #include "workspace/list_text.h"
