@@ -25,6 +25,7 @@ add_library(win32_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/gui/window_pos.cpp)
 target_include_directories(win32_gui PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
 # user32.h and gdi32.h build on the base types; the window system's own
-# libraries stay inside the part.
-target_link_libraries(win32_gui PUBLIC win32_base PRIVATE PkgConfig::VINTOR_GUI_DEPS)
+# libraries stay inside the part; class names compare through the path
+# part's lowerCase.
+target_link_libraries(win32_gui PUBLIC win32_base PRIVATE win32_path PkgConfig::VINTOR_GUI_DEPS)
 vintor_warnings(win32_gui)

@@ -13,8 +13,8 @@
 
 #include "compiler/jit_demonstration.h"
 #include "compiler/source_parser.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

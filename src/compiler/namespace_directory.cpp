@@ -9,8 +9,8 @@
 #include <windows.h>
 
 #include "compiler/source_parser.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

@@ -10,8 +10,8 @@
 
 #include <tui/msgbox.h>
 
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

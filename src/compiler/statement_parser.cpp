@@ -7,8 +7,8 @@
 #include <tui/msgbox.h>
 
 #include "compiler/namespace_directory.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desktop/commands.h"
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

@@ -7,7 +7,6 @@
 #include "desktop/app_globals.h"
 #include "desktop/clock_view.h"
 #include "desktop/new_project_data.h"
-#include "workspace/lb_collection.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {
@@ -50,20 +49,12 @@ ConsoleApplication::ConsoleApplication(const ArgumentList& arguments)
 }
 
 ConsoleApplication::~ConsoleApplication() {
-    // The table was made on the context, so it goes first.
-    if (currentTable) {
-        currentTable->Close();
-        delete currentTable;
-        currentTable = nullptr;
-    }
+    // The table was made on the context, so the workspace goes first. List
+    // boxes do not own their collections; these outlive the catalog and go
+    // with the workspace too.
+    resetWorkspaceState();
     delete xbaseContext;
     xbaseContext = nullptr;
-    // List boxes do not own their collections; these outlive the catalog.
-    // destroy runs the collection's shut-down pass, which frees its strings.
-    for (LB_Collection*& items : catalogItems) {
-        TObject::destroy(items);
-        items = nullptr;
-    }
     // The application is deleted without the framework's shut-down pass, so
     // the clock is deleted here, once.
     delete clock;

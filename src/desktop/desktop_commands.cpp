@@ -12,8 +12,8 @@
 #include "desktop/my_memo_editor.h"
 #include "desktop/new_project_dialog.h"
 #include "desktop/process_end.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {
@@ -44,12 +44,8 @@ void ConsoleApplication::handleEvent(TEvent& event) {
     }
 
     case cmShowHelp: {
-        if (helpReentryFlag)
-            break;
-        helpReentryFlag = 1;
-        deskTop->insert(newHelpWindow(hcNoContext));
-        clearEvent(event);
-        helpReentryFlag = 0;
+        if (openHelpOnce(helpReentryFlag, [] { return ushort(hcNoContext); }))
+            clearEvent(event);
         break;
     }
 

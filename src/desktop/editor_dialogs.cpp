@@ -6,7 +6,7 @@
 
 #include <win32/file_names.h>
 
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

@@ -9,4 +9,13 @@ THelpWindow* newHelpWindow(ushort context) {
     return new THelpWindow(new THelpFile(*stream), context);
 }
 
+bool openHelpOnce(unsigned char& busy, const std::function<ushort()>& context) {
+    if (busy)
+        return false;
+    busy = 1;
+    TProgram::deskTop->insert(newHelpWindow(context()));
+    busy = 0;
+    return true;
+}
+
 } // namespace vintor

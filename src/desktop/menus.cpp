@@ -4,7 +4,7 @@
 
 #include "desktop/commands.h"
 #include "desktop/console_application.h"
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

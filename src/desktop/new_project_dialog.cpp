@@ -10,8 +10,8 @@
 #include "desktop/help_window.h"
 #include "desktop/new_project_data.h"
 #include "desktop/pe_exe_reader.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 #include "workspace/catalog_dialog.h"
 
 namespace vintor {
@@ -111,16 +111,14 @@ void ConsoleApplication::TNewProjectDialog::handleEvent(TEvent& event) {
 }
 
 void ConsoleApplication::TNewProjectDialog::showHelp() {
-    if (helpReentryFlag)
-        return;
-    helpReentryFlag = 1;
-    unsigned language = ~0u;
-    if (helpLanguage == 1 || helpLanguage == 2) {
-        getData(newProjectData);
-        language = newProjectData->language;
-    }
-    TProgram::deskTop->insert(newHelpWindow(newProjectHelpContext(helpLanguage, language)));
-    helpReentryFlag = 0;
+    openHelpOnce(helpReentryFlag, [this] {
+        unsigned language = ~0u;
+        if (helpLanguage == 1 || helpLanguage == 2) {
+            getData(newProjectData);
+            language = newProjectData->language;
+        }
+        return newProjectHelpContext(helpLanguage, language);
+    });
 }
 
 void ConsoleApplication::TNewProjectDialog::browseSource() {
@@ -161,8 +159,7 @@ bool openFileDialog(const char* mask) {
         getMessage(msgOpenFileLabel).c_str(), fdOpenButton, fileDialogHistoryId));
     if (!dialog)
         return false;
-    const ushort result = TProgram::deskTop->execView(dialog);
-    TObject::destroy(dialog);
+    const ushort result = execViewAndDestroy(TProgram::deskTop, dialog);
     if (result == cmCancel)
         return false;
     messageBox("test", mfInformation | mfOKButton);

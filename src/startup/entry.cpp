@@ -14,10 +14,10 @@
 #include <win32/file_names.h>
 #include <win32/regular_file.h>
 
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
 #include "startup/launcher_road.h"
+#include "startup/message_catalog.h"
 #include "startup/options.h"
 #include "startup/run_loop.h"
 

@@ -1,7 +1,7 @@
 #include "startup/options.h"
 
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

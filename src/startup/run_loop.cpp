@@ -13,10 +13,10 @@
 #include <win32/hooks.h>
 
 #include "desktop/console_application.h"
-#include "startup/catalog.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

@@ -7,9 +7,9 @@
 
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
+#include "startup/message_catalog.h"
 #include "workspace/catalog_frame.h"
 #include "workspace/lb_collection.h"
 #include "workspace/list_text.h"
@@ -207,11 +207,7 @@ void ConsoleApplication::VN_dBaseCatalog::enterOnFocusedList() {
 }
 
 void ConsoleApplication::VN_dBaseCatalog::showCatalogHelp(unsigned k) {
-    if (helpReentryFlag)
-        return;
-    helpReentryFlag = 1;
-    TProgram::deskTop->insert(newHelpWindow(catalogHelpContext(helpLanguage, k)));
-    helpReentryFlag = 0;
+    openHelpOnce(helpReentryFlag, [k] { return catalogHelpContext(helpLanguage, k); });
 }
 
 const char* ConsoleApplication::VN_dBaseCatalog::streamableName() const { return streamName; }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 
 namespace vintor {
 

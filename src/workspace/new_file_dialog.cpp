@@ -8,7 +8,7 @@
 #include <win32/regular_file.h>
 
 #include "desktop/commands.h"
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 #include "workspace/lb_collection.h"
 #include "workspace/workspace_globals.h"
 

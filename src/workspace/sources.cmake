@@ -2,6 +2,7 @@
 target_sources(vintor_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/catalog_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_types.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lb_collection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/new_file_dialog.cpp

@@ -2,7 +2,6 @@
 #include "workspace/table_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +13,9 @@
 #include <xbase/xbase.h>
 
 #include "desktop/app_globals.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
+#include "workspace/field_types.h"
 #include "workspace/lb_collection.h"
 #include "workspace/table_structure_dialog.h"
 #include "workspace/trim.h"
@@ -25,47 +25,12 @@ namespace vintor {
 
 namespace {
 
-struct TypeWord {
-    const char* word;
-    char letter;
-};
-
-constexpr TypeWord typeWords[] = {
-    {"numeric", 'N'}, {"char", 'C'}, {"date", 'D'}, {"logical", 'L'}, {"memo", 'M'},
-};
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The letter of a type word. Only the five words reach the schema from the
-// dialog; a letter that the read-back kept as its own word is written back.
-// 0 when the word names no letter.
-char typeLetter(const std::string& word) {
-    const std::string lower = lowerCase(word);
-    for (const TypeWord& t : typeWords)
-        if (lower == t.word)
-            return t.letter;
-    return word.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-}
-
 // A field of a damaged table can come back with the NUL byte as its type.
 // Written, that letter would end the schema list and silently drop the
 // fields after it, so such a schema is not written at all.
 bool everyTypeWritable() {
     return std::none_of(schemaFieldTypes.begin(), schemaFieldTypes.end(),
                         [](const std::string& word) { return typeLetter(word) == '\0'; });
-}
-
-// The type word of a letter, or the letter itself for the letters that the
-// dialog has no word for.
-std::string typeWord(char letter) {
-    for (const TypeWord& t : typeWords)
-        if (letter == t.letter)
-            return t.word;
-    return std::string(1, letter);
 }
 
 xb::xbInt16 low16(int value) { return static_cast<xb::xbInt16>(static_cast<std::uint16_t>(value)); }

@@ -2,7 +2,6 @@
 #include "workspace/table_structure_dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <ios>
 
@@ -10,9 +9,10 @@
 
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "startup/catalog.h"
 #include "startup/exceptions.h"
 #include "startup/globals.h"
+#include "startup/message_catalog.h"
+#include "workspace/field_types.h"
 #include "workspace/lb_collection.h"
 #include "workspace/list_text.h"
 #include "workspace/table_files.h"
@@ -33,21 +33,8 @@ const TRect listBounds[] = {TRect(3, 7, 24, 17), TRect(27, 7, 50, 17), TRect(53,
 const TRect listLabelBounds[] = {TRect(2, 6, 22, 7), TRect(26, 6, 46, 7), TRect(52, 6, 72, 7),
                                  TRect(78, 6, 98, 7)};
 
-const char* const typeWords[] = {"numeric", "char", "date", "logical", "memo"};
-
 std::vector<std::string>* const schemaColumns[] = {&schemaFieldNames, &schemaFieldTypes, &schemaFieldLengths,
                                                     &schemaFieldDecimals};
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool knownTypeWord(const std::string& word) {
-    const std::string lower = lowerCase(word);
-    return std::any_of(std::begin(typeWords), std::end(typeWords), [&](const char* w) { return lower == w; });
-}
 
 void information(std::uint32_t message) { messageBox(getMessage(message).c_str(), mfInformation | mfOKButton); }
 
@@ -233,7 +220,7 @@ void ConsoleApplication::VN_dBaseNewFile::addField() {
     if (!xb::StorableFieldName(name))
         return information(msgFieldNameEmpty);
     // A typing error is a warning: the desktop and its open editors go on.
-    if (!knownTypeWord(type))
+    if (!isFieldTypeWord(type))
         throw VN_Exception_DataBaseWarning(getMessage(msgFieldTypeUnknown), 1, 1);
 
     schemaFieldNames.push_back(name);
@@ -265,11 +252,7 @@ void ConsoleApplication::VN_dBaseNewFile::deleteField() {
 }
 
 void ConsoleApplication::VN_dBaseNewFile::showTableStructureHelp(unsigned k) {
-    if (helpReentryFlag)
-        return;
-    helpReentryFlag = 1;
-    TProgram::deskTop->insert(newHelpWindow(tableStructureHelpContext(helpLanguage, k)));
-    helpReentryFlag = 0;
+    openHelpOnce(helpReentryFlag, [k] { return tableStructureHelpContext(helpLanguage, k); });
 }
 
 const char* ConsoleApplication::VN_dBaseNewFile::streamableName() const { return streamName; }

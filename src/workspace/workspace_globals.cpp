@@ -1,6 +1,10 @@
 // The shared state of the dBase workspace.
 #include "workspace/workspace_globals.h"
 
+#include <xbase/xbase.h>
+
+#include "workspace/lb_collection.h"
+
 namespace vintor {
 
 TListBox* catalogLists[catalogPanelCount] = {};
@@ -17,5 +21,25 @@ std::string tableFileName;
 std::string currentSourceFile;
 std::string defaultNewFileName;
 TInputLine* newFileNameInput = nullptr;
+
+void resetWorkspaceState() {
+    if (currentTable) {
+        currentTable->Close();
+        delete currentTable;
+        currentTable = nullptr;
+    }
+    tableFileName.clear();
+    for (TListBox*& list : catalogLists)
+        list = nullptr;
+    for (LB_Collection*& items : catalogItems) {
+        TObject::destroy(items);
+        items = nullptr;
+    }
+    for (auto* column : {&schemaFieldNames, &schemaFieldTypes, &schemaFieldLengths, &schemaFieldDecimals})
+        column->clear();
+    currentSourceFile.clear();
+    defaultNewFileName.clear();
+    newFileNameInput = nullptr;
+}
 
 } // namespace vintor

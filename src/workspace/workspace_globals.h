@@ -27,4 +27,10 @@ extern std::string currentSourceFile;
 extern std::string defaultNewFileName;
 extern TInputLine* newFileNameInput;
 
+// Back to the state before the first dialog: the open table closed and
+// deleted (before the table library's context it was made on goes), the
+// panel collections destroyed through their shut-down pass, which frees
+// their strings, and every other value empty.
+void resetWorkspaceState();
+
 } // namespace vintor

@@ -9,7 +9,7 @@
 
 #include <testsupport/crash_child.h>
 
-#include "startup/catalog.h"
+#include "startup/message_catalog.h"
 
 namespace {
 

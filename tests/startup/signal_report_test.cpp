@@ -12,9 +12,9 @@
 
 #include <testsupport/crash_child.h>
 
-#include "startup/catalog.h"
 #include "startup/crash_diagnostics.h"
 #include "startup/exceptions.h"
+#include "startup/message_catalog.h"
 
 namespace {
 

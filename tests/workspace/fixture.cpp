@@ -11,23 +11,14 @@ namespace vintor::test {
 WorkspaceTest::WorkspaceTest() : DesktopFixture(132, 43) { start({path("vintor64.exe")}); }
 
 WorkspaceTest::~WorkspaceTest() {
-    // The windows first, then the panel collections through their shut-down
-    // pass (the application's own release deletes them without it, which
-    // leaves their strings), then the application without its clock.
+    // The windows first, then the application without its clock; its
+    // release resets the workspace as the program's does. The editor
+    // pointer is the desktop's and is not part of that state.
     for (TView* window : desktopWindows())
         TObject::destroy(window);
-    for (LB_Collection*& items : catalogItems) {
-        TObject::destroy(items);
-        items = nullptr;
-    }
     stop();
-    for (auto* column : {&schemaFieldNames, &schemaFieldTypes, &schemaFieldLengths, &schemaFieldDecimals})
-        column->clear();
+    resetWorkspaceState();
     currentEditor = nullptr;
-    currentSourceFile.clear();
-    defaultNewFileName.clear();
-    newFileNameInput = nullptr;
-    tableFileName.clear();
 }
 
 ConsoleApplication::VN_dBaseCatalog* WorkspaceTest::openCatalog() {

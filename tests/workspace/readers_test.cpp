@@ -16,8 +16,8 @@ namespace {
 const char* const python = "/usr/bin/python3";
 
 std::pair<std::string, int> readBack(const std::string& reader, const std::string& file) {
-    const std::string script = std::string(VINTOR_SOURCE_DIR) + "/tests/workspace/dbf_readback.py";
-    const std::string command = std::string(python) + " '" + script + "' " + reader + " '" + file + "' 2>&1";
+    const std::string script = std::string(VINTOR_SOURCE_DIR) + "/tests/support/python/dbf_readback.py";
+    const std::string command = std::string(python) + " '" + script + "' --fields " + reader + " '" + file + "' 2>&1";
     std::FILE* p = ::popen(command.c_str(), "r");
     if (!p)
         return {"popen failed", -1};

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,12 @@ std::string toSlashes(std::string_view path) {
 }
 
 } // namespace
+
+std::string lowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
 
 bool hasTableSuffix(std::string_view name) {
   return name.size() > 4 && equalIgnoringAsciiCase(name.substr(name.size() - 4), ".dbf");

@@ -14,7 +14,7 @@ const char* const kPython = "/usr/bin/python3";
 
 std::string script() {
   const char* source = std::getenv("VINTOR_SOURCE_DIR");
-  return source ? std::string(source) + "/tests/lib/xbase/readback.py" : std::string(XBASE_READBACK_SCRIPT);
+  return source ? std::string(source) + "/tests/support/python/dbf_readback.py" : std::string(XBASE_READBACK_SCRIPT);
 }
 
 // Output and exit status of the reader script.

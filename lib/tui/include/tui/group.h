@@ -65,3 +65,8 @@ private:
     void focusView(TView* p, Boolean enable);
     void selectView(TView* p, Boolean enable);
 };
+
+// Runs `view` modally in `owner` (execView) and destroys it afterwards, also
+// when the modal run ends in an exception: for the dialogs, boxes and menus
+// made for one run. Returns the command that ended the run.
+ushort execViewAndDestroy(TGroup* owner, TView* view);

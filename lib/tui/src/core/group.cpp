@@ -3,6 +3,8 @@
 #include "tui/group.h"
 #include "tui/streams.h"
 
+#include <win32/clean_up.h>
+
 const char* const TGroup::name = "TGroup";
 
 using Lock = TGroupLock;
@@ -59,21 +61,21 @@ ushort TGroup::execView(TView* p) {
 
     TheTopView = p;
     p->options &= ~ofSelectable;
-    ushort result;
-    try {
-        p->setState(sfModal, True);
-        setCurrent(p, enterSelect);
-        if (!saveOwner) {
-            insert(p);
-            inserted = true;
-        }
-        result = p->execute();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-    return result;
+    return win32::withCleanUp(
+        [&] {
+            p->setState(sfModal, True);
+            setCurrent(p, enterSelect);
+            if (!saveOwner) {
+                insert(p);
+                inserted = true;
+            }
+            return p->execute();
+        },
+        restore);
+}
+
+ushort execViewAndDestroy(TGroup* owner, TView* view) {
+    return win32::withCleanUp([&] { return owner->execView(view); }, [&] { TObject::destroy(view); });
 }
 
 ushort TGroup::execute() {

@@ -5,6 +5,8 @@
 #include "tui/view.h"
 #include "internal.h"
 
+#include <win32/clean_up.h>
+
 const char* const TView::name = "TView";
 TView* TView::TheTopView = nullptr;
 Boolean TView::commandSetChanged = False;
@@ -411,18 +413,17 @@ void TView::setState(ushort aState, Boolean enable) {
         if (owner->state & sfExposed)
             setState(sfExposed, enable);
         // The owner's current view follows even when drawing throws.
-        try {
-            if (enable)
-                drawShow(nullptr);
-            else
-                drawHide(nullptr);
-        } catch (...) {
-            if (options & ofSelectable)
-                owner->resetCurrent();
-            throw;
-        }
-        if (options & ofSelectable)
-            owner->resetCurrent();
+        win32::withCleanUp(
+            [&] {
+                if (enable)
+                    drawShow(nullptr);
+                else
+                    drawHide(nullptr);
+            },
+            [&] {
+                if (options & ofSelectable)
+                    owner->resetCurrent();
+            });
         break;
     case sfCursorVis:
     case sfCursorIns:

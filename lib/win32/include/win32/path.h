@@ -7,6 +7,11 @@
 
 namespace win32 {
 
+// The text with its letters lowered one byte at a time by the C library's
+// tolower: the one spelling that names, class names and type words are
+// compared in when their letter case does not count.
+std::string lowerCase(std::string_view text);
+
 // True when the name holds '/' or '\'.
 bool hasPathSeparator(std::string_view name);
 

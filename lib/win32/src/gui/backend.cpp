@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <win32/headless.h>
+#include <win32/path.h>
 #include <win32/user32.h>
 
 #include "gdi.h"
@@ -42,22 +43,29 @@ HeadlessState& headlessState() {
     return *s;
 }
 
-class HeadlessBackend : public Backend {
+// A back end without native windows: what a screen would do with a window
+// is nothing. The two such back ends differ only in whether there is a
+// screen, how big it is and what waiting does.
+class NoNativeWindows : public Backend {
 public:
-    explicit HeadlessBackend(SIZE screen) : screen_(screen) {}
-    bool hasScreen() const override { return true; }
-    SIZE screenSize() const override { return screen_; }
-    bool createNative(Window&) override { return true; }
     void destroyNative(Window&) override {}
     void showNative(Window&, bool) override {}
     void moveNative(Window&) override {}
     void raiseNative(Window&) override {}
     void titleNative(Window&) override {}
     void iconifyNative(Window&) override {}
-    bool hasInputFocus() const override { return true; }
     void focusNative(Window&) override {}
     void present() override {}
     void pump() override {}
+};
+
+class HeadlessBackend : public NoNativeWindows {
+public:
+    explicit HeadlessBackend(SIZE screen) : screen_(screen) {}
+    bool hasScreen() const override { return true; }
+    SIZE screenSize() const override { return screen_; }
+    bool createNative(Window&) override { return true; }
+    bool hasInputFocus() const override { return true; }
     bool wait() override {
         HeadlessState& s = headlessState();
         if (!s.idle) return false;
@@ -74,21 +82,12 @@ private:
     SIZE screen_;
 };
 
-class NoBackend : public Backend {
+class NoBackend : public NoNativeWindows {
 public:
     bool hasScreen() const override { return false; }
     SIZE screenSize() const override { return SIZE{1024, 768}; }
     bool createNative(Window&) override { return false; }
-    void destroyNative(Window&) override {}
-    void showNative(Window&, bool) override {}
-    void moveNative(Window&) override {}
-    void raiseNative(Window&) override {}
-    void titleNative(Window&) override {}
-    void iconifyNative(Window&) override {}
     bool hasInputFocus() const override { return false; }
-    void focusNative(Window&) override {}
-    void present() override {}
-    void pump() override {}
     bool wait() override { return false; }
 };
 

@@ -3,6 +3,7 @@
 
 #include <win32/comctl32.h>
 #include <win32/gdi32.h>
+#include <win32/path.h>
 #include <win32/user32.h>
 
 #include "system_classes.h"

@@ -92,7 +92,6 @@ WindowManager& manager();
 WindowPtr findWindow(HWND window, bool setError = true);
 WindowPtr topLevelOf(const WindowPtr& window);
 WindowPtr parentOf(const Window& window);
-std::string lowerCase(const std::string& text);
 
 // Geometry
 POINT clientOriginOnScreen(const Window& window);   // screen position of client (0,0)

@@ -1,6 +1,5 @@
 // The window table, geometry helpers, retained surfaces and the direct send.
 #include <algorithm>
-#include <cctype>
 
 #include <win32/user32.h>
 
@@ -17,12 +16,6 @@ Window::~Window() {
 WindowManager& manager() {
     static WindowManager* m = new WindowManager;   // lives to the very end of the process
     return *m;
-}
-
-std::string lowerCase(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 WindowPtr findWindow(HWND window, bool setError) {

@@ -1,6 +1,7 @@
 // CreateWindowExA and DestroyWindow with Windows' message sequences.
 #include <algorithm>
 
+#include <win32/clean_up.h>
 #include <win32/user32.h>
 
 #include "backend.h"
@@ -55,24 +56,22 @@ bool contains(const WindowPtr& root, HWND handle) {
 // Steps 3 to 5 of DestroyWindow: the messages and the release, without the hiding.
 void destroyTree(const WindowPtr& window) {
     WindowManager& m = manager();
-    try {
-        if (contains(window, m.capture)) {
-            HWND old = m.capture;
-            m.capture = nullptr;
-            send(findWindow(old, false), WM_CAPTURECHANGED, 0, 0);
-        }
-        if (contains(window, m.focus)) {
-            HWND old = m.focus;
-            m.focus = nullptr;
-            send(findWindow(old, false), WM_KILLFOCUS, 0, 0);
-        }
-        sendDestroy(window);
-        sendNcDestroy(window);
-    } catch (...) {
-        discardWindow(window);
-        throw;
-    }
-    discardWindow(window);
+    win32::withCleanUp(
+        [&] {
+            if (contains(window, m.capture)) {
+                HWND old = m.capture;
+                m.capture = nullptr;
+                send(findWindow(old, false), WM_CAPTURECHANGED, 0, 0);
+            }
+            if (contains(window, m.focus)) {
+                HWND old = m.focus;
+                m.focus = nullptr;
+                send(findWindow(old, false), WM_KILLFOCUS, 0, 0);
+            }
+            sendDestroy(window);
+            sendNcDestroy(window);
+        },
+        [&] { discardWindow(window); });
 }
 
 } // namespace
@@ -169,38 +168,38 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
     CREATESTRUCTA cs{param, instance, menu, parentWindow ? parentWindow->handle : nullptr, height, width, y, x,
                      static_cast<LONG>(style), windowName, className, exStyle};
-    try {
-        if (!child) {
-            MINMAXINFO info{};
-            info.ptMaxSize = POINT{screen.cx, screen.cy};
-            info.ptMaxTrackSize = POINT{screen.cx + 16, screen.cy + 16};
-            info.ptMinTrackSize = POINT{136, 39};
-            send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-        }
-        if (!send(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-            send(window, WM_NCDESTROY, 0, 0);
-            discardWindow(window);
-            return nullptr;
-        }
-        RECT proposed = window->rect;
-        send(window, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&proposed));
-        window->client = RECT{proposed.left - window->rect.left, proposed.top - window->rect.top,
-                              proposed.right - window->rect.left, proposed.bottom - window->rect.top};
-        if (send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-            markDestroying(window);
-            destroyTree(window);
-            return nullptr;
-        }
-        if (window->destroyed) return nullptr;
-        if (child || !wantVisible) sendSizeAndMove(window);
-        if (wantVisible && !window->destroyed) showWindowNow(window, true, true);
-    } catch (...) {
-        // The half-built window goes without further messages; the failure travels on.
-        discardWindow(window);
-        throw;
-    }
-    if (window->destroyed) return nullptr;
-    return window->handle;
+    // A failure in the creation messages takes the half-built window away
+    // without further messages and travels on.
+    return win32::cleanUpOnFailure(
+        [&]() -> HWND {
+            if (!child) {
+                MINMAXINFO info{};
+                info.ptMaxSize = POINT{screen.cx, screen.cy};
+                info.ptMaxTrackSize = POINT{screen.cx + 16, screen.cy + 16};
+                info.ptMinTrackSize = POINT{136, 39};
+                send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+            }
+            if (!send(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+                send(window, WM_NCDESTROY, 0, 0);
+                discardWindow(window);
+                return nullptr;
+            }
+            RECT proposed = window->rect;
+            send(window, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&proposed));
+            window->client = RECT{proposed.left - window->rect.left, proposed.top - window->rect.top,
+                                  proposed.right - window->rect.left, proposed.bottom - window->rect.top};
+            if (send(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+                markDestroying(window);
+                destroyTree(window);
+                return nullptr;
+            }
+            if (window->destroyed) return nullptr;
+            if (child || !wantVisible) sendSizeAndMove(window);
+            if (wantVisible && !window->destroyed) showWindowNow(window, true, true);
+            if (window->destroyed) return nullptr;
+            return window->handle;
+        },
+        [&] { discardWindow(window); });
 }
 
 BOOL DestroyWindow(HWND handle) {
@@ -209,13 +208,12 @@ BOOL DestroyWindow(HWND handle) {
     if (window->destroying) return TRUE;
     markDestroying(window);
     WindowManager& m = manager();
-    try {
-        if (window->visibleFlag()) hideWindowNow(window);
-        if (window->topLevel() && m.active == window->handle) passActivationOn(window);
-    } catch (...) {
-        discardWindow(window);
-        throw;
-    }
+    win32::cleanUpOnFailure(
+        [&] {
+            if (window->visibleFlag()) hideWindowNow(window);
+            if (window->topLevel() && m.active == window->handle) passActivationOn(window);
+        },
+        [&] { discardWindow(window); });
     destroyTree(window);
     return TRUE;
 }

@@ -18,29 +18,24 @@ POINT clientOriginInParent(const Window& window) {
     return POINT{window.rect.left + window.client.left, window.rect.top + window.client.top};
 }
 
-void bringToFront(const WindowPtr& window) {
-    WindowManager& m = manager();
-    auto& z = m.zOrder;
+// Takes the window out of the z-order, and with it the windows that are gone.
+std::vector<std::weak_ptr<Window>>& zOrderWithout(const WindowPtr& window) {
+    auto& z = manager().zOrder;
     z.erase(std::remove_if(z.begin(), z.end(),
                            [&](const std::weak_ptr<Window>& w) {
                                WindowPtr p = w.lock();
                                return !p || p == window;
                            }),
             z.end());
+    return z;
+}
+
+void bringToFront(const WindowPtr& window) {
+    auto& z = zOrderWithout(window);
     z.insert(z.begin(), window);
 }
 
-void sendBottom(const WindowPtr& window) {
-    WindowManager& m = manager();
-    auto& z = m.zOrder;
-    z.erase(std::remove_if(z.begin(), z.end(),
-                           [&](const std::weak_ptr<Window>& w) {
-                               WindowPtr p = w.lock();
-                               return !p || p == window;
-                           }),
-            z.end());
-    z.push_back(window);
-}
+void sendBottom(const WindowPtr& window) { zOrderWithout(window).push_back(window); }
 
 // A child that moves, grows, shrinks or hides uncovers part of its parent.
 void uncoverInParent(const Window& window, const RECT& oldRect) {

@@ -57,15 +57,7 @@ ushort messageBoxRect(const TRect& r, const char* msg, ushort aOptions) {
     // The newest button is current; one step on, cyclically, is the first.
     dialog->selectNext(False);
 
-    ushort result;
-    try {
-        result = TProgram::application->execView(dialog);
-    } catch (...) {
-        TObject::destroy(dialog);
-        throw;
-    }
-    TObject::destroy(dialog);
-    return result;
+    return execViewAndDestroy(TProgram::application, dialog);
 }
 
 ushort messageBox(const char* msg, ushort aOptions) {
