@@ -57,4 +57,11 @@ private:
     int findSel(TPoint p);
     int itemCount();
     const char* itemText(int item);
+    // The parts of handleEvent(), one kind of event each.
+    void handleMouse(TEvent& event);
+    void handleKey(TEvent& event);
+    // An arrow key moves the selection, across columns for Left and Right.
+    void moveSel(ushort key);
+    // An item's letter presses it; Space presses the selected one.
+    void pressByKey(TEvent& event, bool focused);
 };

@@ -47,4 +47,17 @@ private:
     int prevWord(int pos);
     int nextWord(int pos);
     int length() const;
+    // The parts of handleEvent(), one kind of event each.
+    void handleMouse(TEvent& event);
+    // A press on an arrow scrolls while held; elsewhere a drag selects.
+    void scrollByMouse(TEvent& event, int delta);
+    void selectByMouse(TEvent& event);
+    void handleCommand(TEvent& event);
+    void pasteLine(TEvent& event);
+    void handleKey(TEvent& event);
+    // A cursor or deleting key, or a character typed; False if not one.
+    bool moveOrDelete(ushort key);
+    bool typeChar(uchar c);
+    // Scrolls the cursor into view, redraws and takes the event.
+    void scrollToCursor(TEvent& event);
 };

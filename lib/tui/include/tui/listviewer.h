@@ -43,4 +43,15 @@ public:
     short range = 0;
 
     static const char* emptyText;
+private:
+    // The parts of handleEvent(), one kind of event each.
+    void handleMouse(TEvent& event);
+    void handleKey(TEvent& event);
+    void handleBroadcast(TEvent& event);
+    // The item under a point inside the view.
+    short itemAt(TPoint mouse);
+    // The item a press held outside the view moves to from item.
+    short itemBeyond(TPoint mouse, short item);
+    // The item a movement key goes to; False for other keys.
+    bool keyTarget(ushort key, short& item);
 };

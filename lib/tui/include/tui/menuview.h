@@ -42,6 +42,17 @@ private:
     Boolean mouseInOwner(TEvent& e);
     Boolean mouseInMenus(TEvent& e);
     TMenuView* topMenu();
+    // The parts of execute(), one concern each, sharing the loop's state.
+    struct ExecState;
+    void executeMouse(TEvent& e, ExecState& st);
+    void executeKey(TEvent& e, ExecState& st);
+    // A letter or Alt letter of an entry, or a hot key of the whole tree.
+    void executeLetter(TEvent& e, ExecState& st);
+    void executeCommand(TEvent& e, ExecState& st);
+    // The current entry chosen: its command is the result, its submenu opens.
+    void executeCurrent(TEvent& e, ExecState& st);
+    // Opens current's submenu below it and runs it; returns its result.
+    ushort executeSubMenu();
     // Puts the event back and runs the menu modally; a chosen enabled command
     // is put as a command event.
     void doSelect(TEvent& event);

@@ -59,4 +59,11 @@ public:
 private:
     // The part under the local point mouse, or -1 (extent is the bar grown by one cell).
     int getPartCode(TPoint mouse, const TRect& extent, int pos, int end);
+    // The parts of handleEvent(), one kind of event each.
+    void handleMouse(TEvent& event);
+    void handleKey(TEvent& event);
+    // A press on an arrow or page area steps while held over it.
+    void repeatPart(TEvent& event, const TRect& extent, int clickPart);
+    // A press on the indicator drags it; the value follows on release.
+    void dragIndicator(TEvent& event, const TRect& extent);
 };

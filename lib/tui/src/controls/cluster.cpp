@@ -147,49 +147,71 @@ void TCluster::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!(options & ofSelectable) || itemCount() == 0 || size.y <= 0)
         return;
-    if (event.what == evMouseDown) {
-        TPoint mouse = makeLocal(event.mouse.where);
-        int i = findSel(mouse);
-        if (i != -1)
-            sel = i;
-        drawView();
-        do {
-            mouse = makeLocal(event.mouse.where);
-            if (findSel(mouse) == sel)
-                showCursor();
-            else
-                hideCursor();
-        } while (mouseEvent(event, evMouseMove));
-        showCursor();
-        mouse = makeLocal(event.mouse.where);
-        if (findSel(mouse) == sel) {
-            press(sel);
-            drawView();
-        }
-        clearEvent(event);
-        return;
+    switch (event.what) {
+    case evMouseDown:
+        handleMouse(event);
+        break;
+    case evKeyDown:
+        handleKey(event);
+        break;
     }
-    if (event.what != evKeyDown)
-        return;
+}
 
+void TCluster::handleMouse(TEvent& event) {
+    TPoint mouse = makeLocal(event.mouse.where);
+    int i = findSel(mouse);
+    if (i != -1)
+        sel = i;
+    drawView();
+    do {
+        mouse = makeLocal(event.mouse.where);
+        if (findSel(mouse) == sel)
+            showCursor();
+        else
+            hideCursor();
+    } while (mouseEvent(event, evMouseMove));
+    showCursor();
+    mouse = makeLocal(event.mouse.where);
+    if (findSel(mouse) == sel) {
+        press(sel);
+        drawView();
+    }
+    clearEvent(event);
+}
+
+void TCluster::handleKey(TEvent& event) {
     const bool focused = (state & sfFocused) != 0;
-    const int count = itemCount();
-    switch (ctrlToArrow(event.keyDown.keyCode)) {
+    const ushort key = ctrlToArrow(event.keyDown.keyCode);
+    switch (key) {
     case kbUp:
+    case kbDown:
+    case kbRight:
+    case kbLeft:
         if (!focused)
             return;
+        moveSel(key);
+        movedTo(sel);
+        drawView();
+        clearEvent(event);
+        break;
+    default:
+        pressByKey(event, focused);
+        break;
+    }
+}
+
+void TCluster::moveSel(ushort key) {
+    const int count = itemCount();
+    switch (key) {
+    case kbUp:
         if (--sel < 0)
             sel = count - 1;
         break;
     case kbDown:
-        if (!focused)
-            return;
         if (++sel >= count)
             sel = 0;
         break;
     case kbRight:
-        if (!focused)
-            return;
         sel += size.y;
         if (sel >= count) {
             sel = (sel + 1) % size.y;
@@ -198,8 +220,6 @@ void TCluster::handleEvent(TEvent& event) {
         }
         break;
     case kbLeft:
-        if (!focused)
-            return;
         if (sel > 0) {
             sel -= size.y;
             if (sel < 0) {
@@ -211,32 +231,30 @@ void TCluster::handleEvent(TEvent& event) {
             sel = count - 1;
         }
         break;
-    default: {
-        for (int i = 0; i < count; ++i) {
-            const char c = hotKey(itemText(i));
-            if (c == 0)
-                continue;
-            if (getAltCode(c) == event.keyDown.keyCode ||
-                (((owner != nullptr && owner->phase == TGroup::phPostProcess) || focused) &&
-                 std::toupper(event.keyDown.charScan.charCode) == uchar(c))) {
-                select();
-                sel = i;
-                movedTo(sel);
-                press(sel);
-                drawView();
-                clearEvent(event);
-                return;
-            }
-        }
-        if (event.keyDown.charScan.charCode == ' ' && focused) {
+    }
+}
+
+void TCluster::pressByKey(TEvent& event, bool focused) {
+    const int count = itemCount();
+    for (int i = 0; i < count; ++i) {
+        const char c = hotKey(itemText(i));
+        if (c == 0)
+            continue;
+        if (getAltCode(c) == event.keyDown.keyCode ||
+            (((owner != nullptr && owner->phase == TGroup::phPostProcess) || focused) &&
+             std::toupper(event.keyDown.charScan.charCode) == uchar(c))) {
+            select();
+            sel = i;
+            movedTo(sel);
             press(sel);
             drawView();
             clearEvent(event);
+            return;
         }
-        return;
     }
+    if (event.keyDown.charScan.charCode == ' ' && focused) {
+        press(sel);
+        drawView();
+        clearEvent(event);
     }
-    movedTo(sel);
-    drawView();
-    clearEvent(event);
 }

@@ -167,76 +167,90 @@ void TInputLine::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!(state & sfSelected))
         return;
+    switch (event.what) {
+    case evMouseDown:
+        handleMouse(event);
+        break;
+    case evCommand:
+        handleCommand(event);
+        break;
+    case evKeyDown:
+        handleKey(event);
+        break;
+    }
+}
 
-    if (event.what == evMouseDown) {
-        int delta = mouseDelta(event);
+void TInputLine::handleMouse(TEvent& event) {
+    int delta = mouseDelta(event);
+    if (canScroll(delta))
+        scrollByMouse(event, delta);
+    else if (event.mouse.eventFlags & meDoubleClick)
+        selectAll(True);
+    else
+        selectByMouse(event);
+    clearEvent(event);
+}
+
+void TInputLine::scrollByMouse(TEvent& event, int delta) {
+    do {
         if (canScroll(delta)) {
-            do {
-                if (canScroll(delta)) {
-                    firstPos += delta;
-                    drawView();
-                }
-            } while (mouseEvent(event, evMouseAuto));
-        } else if (event.mouse.eventFlags & meDoubleClick) {
-            selectAll(True);
-        } else {
-            int anchor = mousePos(event);
-            do {
-                if (event.what == evMouseAuto) {
-                    delta = mouseDelta(event);
-                    if (canScroll(delta))
-                        firstPos += delta;
-                }
-                curPos = mousePos(event);
-                adjustSelectBlock(anchor);
-                drawView();
-            } while (mouseEvent(event, evMouseMove | evMouseAuto));
+            firstPos += delta;
+            drawView();
         }
-        clearEvent(event);
-        return;
-    }
+    } while (mouseEvent(event, evMouseAuto));
+}
 
-    if (event.what == evCommand) {
-        switch (event.message.command) {
-        case cmCut:
-        case cmCopy:
-            if (selStart < selEnd)
-                TClipboard::setText(data + selStart, size_t(selEnd - selStart));
-            if (event.message.command == cmCut)
-                deleteSelect();
-            break;
-        case cmPaste:
-        case cmPasteText: {
-            // One line of the clipboard or of the pasted text: the text up to
-            // its first control character.
-            static const std::string nothing;
-            const auto* pasted = static_cast<const std::string*>(event.message.infoPtr);
-            const std::string& clip = event.message.command == cmPaste ? TClipboard::text()
-                                    : pasted                          ? *pasted
-                                                                      : nothing;
-            int n = 0;
-            while (n < int(clip.size()) && uchar(clip[size_t(n)]) >= ' ')
-                ++n;
-            deleteSelect();
-            insertText(clip.data(), n);
-            break;
+void TInputLine::selectByMouse(TEvent& event) {
+    int anchor = mousePos(event);
+    do {
+        if (event.what == evMouseAuto) {
+            int delta = mouseDelta(event);
+            if (canScroll(delta))
+                firstPos += delta;
         }
-        default:
-            return;
-        }
-        if (event.message.command != cmCopy)
-            selStart = selEnd = 0;
-        if (firstPos > curPos)
-            firstPos = curPos;
-        firstPos = std::max(firstPos, curPos - size.x + 2);
+        curPos = mousePos(event);
+        adjustSelectBlock(anchor);
         drawView();
-        clearEvent(event);
+    } while (mouseEvent(event, evMouseMove | evMouseAuto));
+}
+
+void TInputLine::handleCommand(TEvent& event) {
+    switch (event.message.command) {
+    case cmCut:
+    case cmCopy:
+        if (selStart < selEnd)
+            TClipboard::setText(data + selStart, size_t(selEnd - selStart));
+        if (event.message.command == cmCut)
+            deleteSelect();
+        break;
+    case cmPaste:
+    case cmPasteText:
+        pasteLine(event);
+        break;
+    default:
         return;
     }
+    if (event.message.command != cmCopy)
+        selStart = selEnd = 0;
+    scrollToCursor(event);
+}
 
-    if (event.what != evKeyDown)
-        return;
+void TInputLine::pasteLine(TEvent& event) {
+    // One line of the clipboard or of the pasted text: the text up to
+    // its first control character.
+    static const std::string nothing;
+    const auto* pasted = static_cast<const std::string*>(event.message.infoPtr);
+    const std::string& clip = event.message.command == cmPaste ? TClipboard::text()
+                            : pasted                          ? *pasted
+                                                              : nothing;
+    int n = 0;
+    while (n < int(clip.size()) && uchar(clip[size_t(n)]) >= ' ')
+        ++n;
+    deleteSelect();
+    insertText(clip.data(), n);
+}
 
+void TInputLine::handleKey(TEvent& event) {
     const ushort key = ctrlToArrow(event.keyDown.keyCode);
     const uchar scan = uchar(key >> 8);
     static const uchar padKeys[] = {0x47, 0x4B, 0x4D, 0x4F, 0x73, 0x74};   // Home Left Right End Ctrl-Left Ctrl-Right
@@ -248,6 +262,16 @@ void TInputLine::handleEvent(TEvent& event) {
         extendBlock = true;
     }
 
+    if (!moveOrDelete(key) && !typeChar(event.keyDown.charScan.charCode))
+        return;
+    if (extendBlock)
+        adjustSelectBlock(anchor);
+    else
+        selStart = selEnd = 0;
+    scrollToCursor(event);
+}
+
+bool TInputLine::moveOrDelete(ushort key) {
     switch (key) {
     case kbLeft:
         if (curPos > 0)
@@ -300,26 +324,29 @@ void TInputLine::handleEvent(TEvent& event) {
     case kbIns:
         setState(sfCursorIns, !(state & sfCursorIns));
         break;
-    default: {
-        const uchar c = event.keyDown.charScan.charCode;
-        if (c == 0x19) {   // Ctrl-Y clears the line
-            data[0] = '\0';
-            curPos = 0;
-        } else if (c >= ' ') {
-            deleteSelect();
-            if ((state & sfCursorIns) && curPos < length())   // overwrite
-                std::memmove(data + curPos, data + curPos + 1, size_t(length() - curPos));
-            const char ch = char(c);
-            insertText(&ch, 1);
-        } else {
-            return;
-        }
+    default:
+        return false;
     }
+    return true;
+}
+
+bool TInputLine::typeChar(uchar c) {
+    if (c == 0x19) {   // Ctrl-Y clears the line
+        data[0] = '\0';
+        curPos = 0;
+    } else if (c >= ' ') {
+        deleteSelect();
+        if ((state & sfCursorIns) && curPos < length())   // overwrite
+            std::memmove(data + curPos, data + curPos + 1, size_t(length() - curPos));
+        const char ch = char(c);
+        insertText(&ch, 1);
+    } else {
+        return false;
     }
-    if (extendBlock)
-        adjustSelectBlock(anchor);
-    else
-        selStart = selEnd = 0;
+    return true;
+}
+
+void TInputLine::scrollToCursor(TEvent& event) {
     if (firstPos > curPos)
         firstPos = curPos;
     firstPos = std::max(firstPos, curPos - size.x + 2);

@@ -159,91 +159,120 @@ void TListViewer::setState(ushort aState, Boolean enable) {
 
 void TListViewer::handleEvent(TEvent& event) {
     TView::handleEvent(event);
-    const int colWidth = size.x / numCols + 1;
-    auto itemAt = [&](TPoint mouse) { return short(mouse.y + size.y * (mouse.x / colWidth) + topItem); };
+    switch (event.what) {
+    case evMouseDown:
+        handleMouse(event);
+        break;
+    case evKeyDown:
+        handleKey(event);
+        break;
+    case evBroadcast:
+        if (options & ofSelectable)
+            handleBroadcast(event);
+        break;
+    }
+}
 
-    if (event.what == evMouseDown) {
-        const bool doubleClick = (event.mouse.eventFlags & meDoubleClick) != 0;
-        short oldItem = focused;
-        short newItem = mouseInView(event.mouse.where) ? itemAt(makeLocal(event.mouse.where)) : oldItem;
-        int count = 0;
-        constexpr int mouseAutosToSkip = 4;
-        do {
-            if (newItem != oldItem) {
-                focusItemNum(newItem);
-                drawView();
-            }
-            oldItem = newItem;
-            TPoint mouse = makeLocal(event.mouse.where);
-            if (mouseInView(event.mouse.where)) {
-                newItem = itemAt(mouse);
-            } else if (event.what == evMouseAuto && ++count >= mouseAutosToSkip) {
-                // Held outside: scroll one item (one column) at a time.
-                count = 0;
-                if (numCols == 1) {
-                    if (mouse.y < 0)
-                        newItem = short(focused - 1);
-                    else if (mouse.y >= size.y)
-                        newItem = short(focused + 1);
-                } else {
-                    if (mouse.x < 0)
-                        newItem = short(focused - size.y);
-                    else if (mouse.x >= size.x)
-                        newItem = short(focused + size.y);
-                    else if (mouse.y < 0)
-                        newItem = short(focused - focused % size.y);
-                    else if (mouse.y > size.y)
-                        newItem = short(focused - focused % size.y + size.y - 1);
-                }
-            }
-        } while (mouseEvent(event, evMouseMove | evMouseAuto));
-        focusItemNum(newItem);
-        drawView();
-        if (doubleClick && range > newItem)
-            selectItem(newItem);
-        clearEvent(event);
-    } else if (event.what == evKeyDown) {
-        short newItem;
-        if (event.keyDown.charScan.charCode == ' ' && focused < range) {
-            selectItem(focused);
-            newItem = focused;
-        } else {
-            switch (ctrlToArrow(event.keyDown.keyCode)) {
-            case kbUp: newItem = short(focused - 1); break;
-            case kbDown: newItem = short(focused + 1); break;
-            case kbRight:
-                if (numCols <= 1)
-                    return;
-                newItem = short(focused + size.y);
-                break;
-            case kbLeft:
-                if (numCols <= 1)
-                    return;
-                newItem = short(focused - size.y);
-                break;
-            case kbPgDn: newItem = short(focused + size.y * numCols); break;
-            case kbPgUp: newItem = short(focused - size.y * numCols); break;
-            case kbHome: newItem = topItem; break;
-            case kbEnd: newItem = short(topItem + size.y * numCols - 1); break;
-            case kbCtrlPgDn: newItem = short(range - 1); break;
-            case kbCtrlPgUp: newItem = 0; break;
-            default: return;
-            }
+short TListViewer::itemAt(TPoint mouse) {
+    const int colWidth = size.x / numCols + 1;
+    return short(mouse.y + size.y * (mouse.x / colWidth) + topItem);
+}
+
+short TListViewer::itemBeyond(TPoint mouse, short item) {
+    // Held outside: scroll one item (one column) at a time.
+    if (numCols == 1) {
+        if (mouse.y < 0)
+            return short(focused - 1);
+        if (mouse.y >= size.y)
+            return short(focused + 1);
+    } else {
+        if (mouse.x < 0)
+            return short(focused - size.y);
+        if (mouse.x >= size.x)
+            return short(focused + size.y);
+        if (mouse.y < 0)
+            return short(focused - focused % size.y);
+        if (mouse.y > size.y)
+            return short(focused - focused % size.y + size.y - 1);
+    }
+    return item;
+}
+
+void TListViewer::handleMouse(TEvent& event) {
+    const bool doubleClick = (event.mouse.eventFlags & meDoubleClick) != 0;
+    short oldItem = focused;
+    short newItem = mouseInView(event.mouse.where) ? itemAt(makeLocal(event.mouse.where)) : oldItem;
+    int count = 0;
+    constexpr int mouseAutosToSkip = 4;
+    do {
+        if (newItem != oldItem) {
+            focusItemNum(newItem);
+            drawView();
         }
-        focusItemNum(newItem);
-        drawView();
-        clearEvent(event);
-    } else if (event.what == evBroadcast && (options & ofSelectable)) {
-        if (event.message.command == cmScrollBarClicked &&
-            (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar)) {
-            focus();
-        } else if (event.message.command == cmScrollBarChanged) {
-            if (vScrollBar != nullptr && event.message.infoPtr == vScrollBar) {
-                focusItemNum(short(vScrollBar->value));
-                drawView();
-            } else if (hScrollBar != nullptr && event.message.infoPtr == hScrollBar) {
-                drawView();
-            }
+        oldItem = newItem;
+        TPoint mouse = makeLocal(event.mouse.where);
+        if (mouseInView(event.mouse.where)) {
+            newItem = itemAt(mouse);
+        } else if (event.what == evMouseAuto && ++count >= mouseAutosToSkip) {
+            count = 0;
+            newItem = itemBeyond(mouse, newItem);
+        }
+    } while (mouseEvent(event, evMouseMove | evMouseAuto));
+    focusItemNum(newItem);
+    drawView();
+    if (doubleClick && range > newItem)
+        selectItem(newItem);
+    clearEvent(event);
+}
+
+void TListViewer::handleKey(TEvent& event) {
+    short newItem;
+    if (event.keyDown.charScan.charCode == ' ' && focused < range) {
+        selectItem(focused);
+        newItem = focused;
+    } else if (!keyTarget(ctrlToArrow(event.keyDown.keyCode), newItem)) {
+        return;
+    }
+    focusItemNum(newItem);
+    drawView();
+    clearEvent(event);
+}
+
+bool TListViewer::keyTarget(ushort key, short& item) {
+    switch (key) {
+    case kbUp: item = short(focused - 1); break;
+    case kbDown: item = short(focused + 1); break;
+    case kbRight:
+        if (numCols <= 1)
+            return false;
+        item = short(focused + size.y);
+        break;
+    case kbLeft:
+        if (numCols <= 1)
+            return false;
+        item = short(focused - size.y);
+        break;
+    case kbPgDn: item = short(focused + size.y * numCols); break;
+    case kbPgUp: item = short(focused - size.y * numCols); break;
+    case kbHome: item = topItem; break;
+    case kbEnd: item = short(topItem + size.y * numCols - 1); break;
+    case kbCtrlPgDn: item = short(range - 1); break;
+    case kbCtrlPgUp: item = 0; break;
+    default: return false;
+    }
+    return true;
+}
+
+void TListViewer::handleBroadcast(TEvent& event) {
+    if (event.message.command == cmScrollBarClicked &&
+        (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar)) {
+        focus();
+    } else if (event.message.command == cmScrollBarChanged) {
+        if (vScrollBar != nullptr && event.message.infoPtr == vScrollBar) {
+            focusItemNum(short(vScrollBar->value));
+            drawView();
+        } else if (hScrollBar != nullptr && event.message.infoPtr == hScrollBar) {
+            drawView();
         }
     }
 }

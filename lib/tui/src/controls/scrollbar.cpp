@@ -78,81 +78,98 @@ int TScrollBar::getPartCode(TPoint mouse, const TRect& extent, int pos, int end)
 void TScrollBar::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     switch (event.what) {
-    case evMouseDown: {
-        message(owner, evBroadcast, cmScrollBarClicked, this);
-        TPoint mouse = makeLocal(event.mouse.where);
-        TRect extent = getExtent();
-        extent.grow(1, 1);
-        int p = getPos();
-        int s = getSize() - 1;
-        int clickPart = getPartCode(mouse, extent, p, s);
-        if (clickPart != sbIndicator) {
-            // Arrows and page areas repeat while the button is held over them.
-            do {
-                mouse = makeLocal(event.mouse.where);
-                if (getPartCode(mouse, extent, p, s) == clickPart)
-                    setValue(value + scrollStep(clickPart));
-                p = getPos();
-            } while (mouseEvent(event, evMouseAuto));
-        } else {
-            Boolean tracking = False;
-            do {
-                mouse = makeLocal(event.mouse.where);
-                tracking = extent.contains(mouse);
-                int i;
-                if (tracking) {
-                    i = size.x == 1 ? mouse.y : mouse.x;
-                    i = std::min(std::max(i, 1), s - 1);
-                } else {
-                    i = getPos();
-                }
-                if (i != p) {
-                    drawPos(i);
-                    p = i;
-                }
-            } while (mouseEvent(event, evMouseMove));
-            if (tracking && s > 2) {
-                s -= 2;
-                setValue(int((static_cast<long long>(p - 1) * (maxVal - minVal) + (s >> 1)) / s) + minVal);
-            }
-        }
-        clearEvent(event);
+    case evMouseDown:
+        handleMouse(event);
         break;
-    }
     case evKeyDown:
-        if (state & sfVisible) {
-            int clickPart = sbIndicator;
-            int i = value;
-            if (size.y == 1) {
-                switch (ctrlToArrow(event.keyDown.keyCode)) {
-                case kbLeft: clickPart = sbLeftArrow; break;
-                case kbRight: clickPart = sbRightArrow; break;
-                case kbCtrlLeft: clickPart = sbPageLeft; break;
-                case kbCtrlRight: clickPart = sbPageRight; break;
-                case kbHome: i = minVal; break;
-                case kbEnd: i = maxVal; break;
-                default: return;
-                }
-            } else {
-                switch (ctrlToArrow(event.keyDown.keyCode)) {
-                case kbUp: clickPart = sbUpArrow; break;
-                case kbDown: clickPart = sbDownArrow; break;
-                case kbPgUp: clickPart = sbPageUp; break;
-                case kbPgDn: clickPart = sbPageDown; break;
-                case kbCtrlPgUp: i = minVal; break;
-                case kbCtrlPgDn: i = maxVal; break;
-                default: return;
-                }
-            }
-            clearEvent(event);
-            if (clickPart != sbIndicator)
-                i = value + scrollStep(clickPart);
-            setValue(i);
-        }
+        if (state & sfVisible)
+            handleKey(event);
         break;
     default:
         break;
     }
+}
+
+void TScrollBar::handleMouse(TEvent& event) {
+    message(owner, evBroadcast, cmScrollBarClicked, this);
+    TPoint mouse = makeLocal(event.mouse.where);
+    TRect extent = getExtent();
+    extent.grow(1, 1);
+    int p = getPos();
+    int s = getSize() - 1;
+    int clickPart = getPartCode(mouse, extent, p, s);
+    if (clickPart != sbIndicator)
+        repeatPart(event, extent, clickPart);
+    else
+        dragIndicator(event, extent);
+    clearEvent(event);
+}
+
+void TScrollBar::repeatPart(TEvent& event, const TRect& extent, int clickPart) {
+    // Arrows and page areas repeat while the button is held over them.
+    int p = getPos();
+    const int s = getSize() - 1;
+    do {
+        TPoint mouse = makeLocal(event.mouse.where);
+        if (getPartCode(mouse, extent, p, s) == clickPart)
+            setValue(value + scrollStep(clickPart));
+        p = getPos();
+    } while (mouseEvent(event, evMouseAuto));
+}
+
+void TScrollBar::dragIndicator(TEvent& event, const TRect& extent) {
+    int p = getPos();
+    int s = getSize() - 1;
+    Boolean tracking = False;
+    do {
+        TPoint mouse = makeLocal(event.mouse.where);
+        tracking = extent.contains(mouse);
+        int i;
+        if (tracking) {
+            i = size.x == 1 ? mouse.y : mouse.x;
+            i = std::min(std::max(i, 1), s - 1);
+        } else {
+            i = getPos();
+        }
+        if (i != p) {
+            drawPos(i);
+            p = i;
+        }
+    } while (mouseEvent(event, evMouseMove));
+    if (tracking && s > 2) {
+        s -= 2;
+        setValue(int((static_cast<long long>(p - 1) * (maxVal - minVal) + (s >> 1)) / s) + minVal);
+    }
+}
+
+void TScrollBar::handleKey(TEvent& event) {
+    int clickPart = sbIndicator;
+    int i = value;
+    if (size.y == 1) {
+        switch (ctrlToArrow(event.keyDown.keyCode)) {
+        case kbLeft: clickPart = sbLeftArrow; break;
+        case kbRight: clickPart = sbRightArrow; break;
+        case kbCtrlLeft: clickPart = sbPageLeft; break;
+        case kbCtrlRight: clickPart = sbPageRight; break;
+        case kbHome: i = minVal; break;
+        case kbEnd: i = maxVal; break;
+        default: return;
+        }
+    } else {
+        switch (ctrlToArrow(event.keyDown.keyCode)) {
+        case kbUp: clickPart = sbUpArrow; break;
+        case kbDown: clickPart = sbDownArrow; break;
+        case kbPgUp: clickPart = sbPageUp; break;
+        case kbPgDn: clickPart = sbPageDown; break;
+        case kbCtrlPgUp: i = minVal; break;
+        case kbCtrlPgDn: i = maxVal; break;
+        default: return;
+        }
+    }
+    clearEvent(event);
+    if (clickPart != sbIndicator)
+        i = value + scrollStep(clickPart);
+    setValue(i);
 }
 
 void TScrollBar::scrollDraw() {

@@ -157,127 +157,42 @@ TMenuView* TMenuView::topMenu() {
     return p;
 }
 
-ushort TMenuView::execute() {
+// What one run of the modal loop carries from event to event.
+struct TMenuView::ExecState {
     enum Action { actNothing, actSelect, actReturn };
+    Action action = actNothing;
+    // The entry under the pointer or the cursor opens by itself (the bar
+    // after a click, Enter or Down).
     Boolean autoSelect = False;
+    // The pointer has been on an entry since the menu opened.
     Boolean mouseActive = False;
     ushort result = 0;
-    TMenuItem* itemShown = nullptr;
+};
+
+ushort TMenuView::execute() {
+    ExecState st;
     TEvent e{};
-    Action action;
 
     if (!menu)
         return 0;
     current = menu->deflt;
-    itemShown = current;
+    TMenuItem* itemShown = current;
     drawView();
     try {
         do {
-            action = actNothing;
+            st.action = ExecState::actNothing;
             getEvent(e);
             switch (e.what) {
             case evMouseDown:
-                if (mouseInView(e.mouse.where) || mouseInOwner(e)) {
-                    if (trackMouse(e))
-                        mouseActive = True;
-                    if (size.y == 1)
-                        autoSelect = True;
-                } else {
-                    action = actReturn;
-                }
-                break;
             case evMouseUp:
-                if (trackMouse(e))
-                    mouseActive = True;
-                if (mouseInOwner(e)) {
-                    current = menu->deflt;
-                } else if (current && current->name) {
-                    action = actSelect;
-                } else if (mouseActive || mouseInView(e.mouse.where)) {
-                    action = actReturn;
-                } else {
-                    current = menu->deflt ? menu->deflt : menu->items;
-                }
-                break;
             case evMouseMove:
-                if (e.mouse.buttons) {
-                    if (trackMouse(e))
-                        mouseActive = True;
-                    if (!(mouseInView(e.mouse.where) || mouseInOwner(e)) && mouseInMenus(e))
-                        action = actReturn;
-                }
+                executeMouse(e, st);
                 break;
-            case evKeyDown: {
-                ushort key = ctrlToArrow(e.keyDown.keyCode);
-                switch (key) {
-                case kbUp:
-                case kbDown:
-                    if (size.y != 1)
-                        trackKey(key == kbDown);
-                    else if (key == kbDown)
-                        autoSelect = True;
-                    break;
-                case kbLeft:
-                case kbRight:
-                    if (!parentMenu)
-                        trackKey(key == kbRight);
-                    else
-                        action = actReturn;
-                    break;
-                case kbHome:
-                case kbEnd:
-                    if (size.y != 1) {
-                        current = menu->items;
-                        if (key == kbEnd)
-                            trackKey(False);
-                    }
-                    break;
-                case kbEnter:
-                    if (size.y == 1)
-                        autoSelect = True;
-                    action = actSelect;
-                    break;
-                case kbEsc:
-                    action = actReturn;
-                    // A box under the bar hands Esc back to the bar, which closes too.
-                    if (!parentMenu || parentMenu->size.y != 1)
-                        clearEvent(e);
-                    break;
-                default: {
-                    TMenuView* target = this;
-                    char ch = getAltChar(e.keyDown.keyCode);
-                    if (ch == 0)
-                        ch = (char)e.keyDown.charScan.charCode;
-                    else
-                        target = topMenu();
-                    TMenuItem* p = target->findItem(ch);
-                    if (!p) {
-                        p = topMenu()->hotKey(e.keyDown.keyCode);
-                        if (p && commandEnabled(p->command)) {
-                            result = p->command;
-                            action = actReturn;
-                        }
-                    } else if (target == this) {
-                        if (size.y == 1)
-                            autoSelect = True;
-                        action = actSelect;
-                        current = p;
-                    } else if (parentMenu != target || parentMenu->current != p) {
-                        // Another title of the bar: the bar opens it.
-                        action = actReturn;
-                    }
-                }
-                }
+            case evKeyDown:
+                executeKey(e, st);
                 break;
-            }
             case evCommand:
-                if (e.message.command == cmMenu) {
-                    autoSelect = False;
-                    if (parentMenu)
-                        action = actReturn;
-                } else {
-                    action = actReturn;
-                }
+                executeCommand(e, st);
                 break;
             }
 
@@ -286,39 +201,18 @@ ushort TMenuView::execute() {
                 drawView();
             }
 
-            if ((action == actSelect || (action == actNothing && autoSelect)) && current &&
-                current->name) {
-                if (current->command == 0) {
-                    if (current->subMenu) {
-                        if (e.what & (evMouseDown | evMouseMove))
-                            putEvent(e);
-                        TRect r = getItemRect(current);
-                        r.a.x += origin.x;
-                        r.a.y = r.b.y + origin.y;
-                        r.b = owner->size;
-                        if (size.y == 1)
-                            r.a.x--;
-                        TMenuView* box = topMenu()->newSubView(r, current->subMenu, this);
-                        try {
-                            result = owner->execView(box);
-                        } catch (...) {
-                            destroy(box);
-                            throw;
-                        }
-                        destroy(box);
-                    }
-                } else if (action == actSelect) {
-                    result = current->command;
-                }
-            }
+            if ((st.action == ExecState::actSelect ||
+                 (st.action == ExecState::actNothing && st.autoSelect)) &&
+                current && current->name)
+                executeCurrent(e, st);
 
-            if (result != 0 && commandEnabled(result)) {
-                action = actReturn;
+            if (st.result != 0 && commandEnabled(st.result)) {
+                st.action = ExecState::actReturn;
                 clearEvent(e);
             } else {
-                result = 0;
+                st.result = 0;
             }
-        } while (action != actReturn);
+        } while (st.action != ExecState::actReturn);
     } catch (...) {
         current = nullptr;
         throw;
@@ -331,6 +225,152 @@ ushort TMenuView::execute() {
         current = nullptr;
         drawView();
     }
+    return st.result;
+}
+
+void TMenuView::executeMouse(TEvent& e, ExecState& st) {
+    switch (e.what) {
+    case evMouseDown:
+        if (mouseInView(e.mouse.where) || mouseInOwner(e)) {
+            if (trackMouse(e))
+                st.mouseActive = True;
+            if (size.y == 1)
+                st.autoSelect = True;
+        } else {
+            st.action = ExecState::actReturn;
+        }
+        break;
+    case evMouseUp:
+        if (trackMouse(e))
+            st.mouseActive = True;
+        if (mouseInOwner(e)) {
+            current = menu->deflt;
+        } else if (current && current->name) {
+            st.action = ExecState::actSelect;
+        } else if (st.mouseActive || mouseInView(e.mouse.where)) {
+            st.action = ExecState::actReturn;
+        } else {
+            current = menu->deflt ? menu->deflt : menu->items;
+        }
+        break;
+    case evMouseMove:
+        if (e.mouse.buttons) {
+            if (trackMouse(e))
+                st.mouseActive = True;
+            if (!(mouseInView(e.mouse.where) || mouseInOwner(e)) && mouseInMenus(e))
+                st.action = ExecState::actReturn;
+        }
+        break;
+    }
+}
+
+void TMenuView::executeKey(TEvent& e, ExecState& st) {
+    ushort key = ctrlToArrow(e.keyDown.keyCode);
+    switch (key) {
+    case kbUp:
+    case kbDown:
+        if (size.y != 1)
+            trackKey(key == kbDown);
+        else if (key == kbDown)
+            st.autoSelect = True;
+        break;
+    case kbLeft:
+    case kbRight:
+        if (!parentMenu)
+            trackKey(key == kbRight);
+        else
+            st.action = ExecState::actReturn;
+        break;
+    case kbHome:
+    case kbEnd:
+        if (size.y != 1) {
+            current = menu->items;
+            if (key == kbEnd)
+                trackKey(False);
+        }
+        break;
+    case kbEnter:
+        if (size.y == 1)
+            st.autoSelect = True;
+        st.action = ExecState::actSelect;
+        break;
+    case kbEsc:
+        st.action = ExecState::actReturn;
+        // A box under the bar hands Esc back to the bar, which closes too.
+        if (!parentMenu || parentMenu->size.y != 1)
+            clearEvent(e);
+        break;
+    default:
+        executeLetter(e, st);
+        break;
+    }
+}
+
+void TMenuView::executeLetter(TEvent& e, ExecState& st) {
+    TMenuView* target = this;
+    char ch = getAltChar(e.keyDown.keyCode);
+    if (ch == 0)
+        ch = (char)e.keyDown.charScan.charCode;
+    else
+        target = topMenu();
+    TMenuItem* p = target->findItem(ch);
+    if (!p) {
+        p = topMenu()->hotKey(e.keyDown.keyCode);
+        if (p && commandEnabled(p->command)) {
+            st.result = p->command;
+            st.action = ExecState::actReturn;
+        }
+    } else if (target == this) {
+        if (size.y == 1)
+            st.autoSelect = True;
+        st.action = ExecState::actSelect;
+        current = p;
+    } else if (parentMenu != target || parentMenu->current != p) {
+        // Another title of the bar: the bar opens it.
+        st.action = ExecState::actReturn;
+    }
+}
+
+void TMenuView::executeCommand(TEvent& e, ExecState& st) {
+    if (e.message.command == cmMenu) {
+        st.autoSelect = False;
+        if (parentMenu)
+            st.action = ExecState::actReturn;
+    } else {
+        st.action = ExecState::actReturn;
+    }
+}
+
+void TMenuView::executeCurrent(TEvent& e, ExecState& st) {
+    if (current->command != 0) {
+        if (st.action == ExecState::actSelect)
+            st.result = current->command;
+        return;
+    }
+    if (!current->subMenu)
+        return;
+    // The press or drag goes on in the box, which reads it first.
+    if (e.what & (evMouseDown | evMouseMove))
+        putEvent(e);
+    st.result = executeSubMenu();
+}
+
+ushort TMenuView::executeSubMenu() {
+    TRect r = getItemRect(current);
+    r.a.x += origin.x;
+    r.a.y = r.b.y + origin.y;
+    r.b = owner->size;
+    if (size.y == 1)
+        r.a.x--;
+    TMenuView* box = topMenu()->newSubView(r, current->subMenu, this);
+    ushort result;
+    try {
+        result = owner->execView(box);
+    } catch (...) {
+        destroy(box);
+        throw;
+    }
+    destroy(box);
     return result;
 }
 

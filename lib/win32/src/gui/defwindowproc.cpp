@@ -221,6 +221,138 @@ LRESULT systemCommand(const WindowPtr& window, WPARAM command, LPARAM lParam) {
     }
 }
 
+// The cases of DefWindowProcA that take more than a line, one message each.
+
+LRESULT onNcCreate(const WindowPtr& window, LPARAM lParam) {
+    auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    if (cs && cs->lpszName) window->text = cs->lpszName;
+    return TRUE;
+}
+
+// The frame's insets come off the rectangle; with wParam the class's redraw
+// styles are the answer.
+LRESULT onNcCalcSize(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    Insets insets = frameInsets(window->style, window->exStyle);
+    if (window->minimized) insets = Insets{};
+    RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    if (!r) return 0;
+    r->left += insets.left;
+    r->top += insets.top;
+    r->right = std::max(r->left, r->right - insets.right);
+    r->bottom = std::max(r->top, r->bottom - insets.bottom);
+    if (!wParam) return 0;
+    UINT style = window->windowClass->style;
+    return (style & CS_HREDRAW ? WVR_HREDRAW : 0) | (style & CS_VREDRAW ? WVR_VREDRAW : 0);
+}
+
+LRESULT onNcHitTest(const WindowPtr& window, LPARAM lParam) {
+    POINT origin = windowOriginOnScreen(*window);
+    return standardHitTest(*window, POINT{GET_X_LPARAM(lParam) - origin.x, GET_Y_LPARAM(lParam) - origin.y});
+}
+
+LRESULT onNcPaint(const WindowPtr& window) {
+    if (outerFrame(window->style) || (window->exStyle & WS_EX_CLIENTEDGE))
+        paintStandardFrame(*window, manager().active == topLevelOf(window)->handle);
+    return 0;
+}
+
+LRESULT onSetText(const WindowPtr& window, LPARAM lParam) {
+    window->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (window->native) backend().titleNative(*window);
+    send(window, WM_NCPAINT, 1, 0);
+    return TRUE;
+}
+
+LRESULT onGetText(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    if (!wParam || !lParam) return 0;
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    std::size_t n = std::min<std::size_t>(window->text.size(), static_cast<std::size_t>(wParam) - 1);
+    std::memcpy(buffer, window->text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+// Nothing drawn; the update region is validated.
+LRESULT onPaint(HWND handle) {
+    PAINTSTRUCT ps;
+    BeginPaint(handle, &ps);
+    EndPaint(handle, &ps);
+    return 0;
+}
+
+// WM_SIZE and WM_MOVE for what the move changed.
+LRESULT onWindowPosChanged(const WindowPtr& window, LPARAM lParam) {
+    auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+    if (!pos) return 0;
+    if (!(pos->flags & SWP_NOCLIENTSIZE)) {
+        RECT c = clientRectLocal(*window);
+        bool iconic = window->minimized;
+        send(window, WM_SIZE, sizeType(*window),
+             MAKELPARAM(static_cast<WORD>(iconic ? 0 : c.right), static_cast<WORD>(iconic ? 0 : c.bottom)));
+    }
+    if (!(pos->flags & SWP_NOCLIENTMOVE) && !window->destroyed) {
+        POINT o{window->rect.left + window->client.left, window->rect.top + window->client.top};
+        send(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(o.x), static_cast<WORD>(o.y)));
+    }
+    window->sizeSent = true;
+    return 0;
+}
+
+// A child asks its parent first.
+LRESULT onMouseActivate(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    if (WindowPtr parent = parentOf(*window)) {
+        LRESULT r = send(parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (r) return r;
+    }
+    return MA_ACTIVATE;
+}
+
+// A child asks its parent first; over the client area the class's cursor is set.
+LRESULT onSetCursor(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    if (WindowPtr parent = parentOf(*window))
+        if (send(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+    return LOWORD(lParam) == HTCLIENT && window->windowClass->cursor ? TRUE : FALSE;
+}
+
+// A press on the caption moves, on an edge sizes, on a caption button tracks
+// it, on the icon opens the system menu.
+LRESULT onNcLButtonDown(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    LRESULT hit = static_cast<LRESULT>(wParam);
+    if (hit == HTCAPTION) {
+        if (!window->maximized) send(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+    } else if (sizingCode(hit)) {
+        if (!window->maximized) send(window, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1), lParam);
+    } else if (hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON) {
+        trackCaptionButton(window, hit);
+    } else if (hit == HTSYSMENU) {
+        openSystemMenu(window);
+    }
+    return 0;
+}
+
+// A double click on the caption maximizes or restores, on the icon closes.
+LRESULT onNcLButtonDblClk(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    if (wParam == static_cast<WPARAM>(HTCAPTION) && (window->style & WS_THICKFRAME))
+        send(window, WM_SYSCOMMAND, window->maximized ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    else if (wParam == static_cast<WPARAM>(HTSYSMENU))
+        send(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    return 0;
+}
+
+// Alt+Space opens the top-level window's system menu.
+LRESULT onSysChar(const WindowPtr& window, WPARAM wParam) {
+    if (wParam == ' ' && (topLevelOf(window)->style & WS_SYSMENU))
+        send(topLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return 0;
+}
+
+// Alt+F4 closes the top-level window, with or without a system menu.
+LRESULT onSysKeyDown(const WindowPtr& window, WPARAM wParam, LPARAM lParam) {
+    if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29)))
+        PostMessageA(topLevelOf(window)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
 } // namespace
 
 } // namespace win32::detail
@@ -231,120 +363,30 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     WindowPtr window = findWindow(handle, false);
     if (!window) return 0;
     switch (message) {
-    case WM_NCCREATE: {
-        auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        if (cs && cs->lpszName) window->text = cs->lpszName;
-        return TRUE;
-    }
-    case WM_NCCALCSIZE: {
-        Insets insets = frameInsets(window->style, window->exStyle);
-        if (window->minimized) insets = Insets{};
-        RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-        if (!r) return 0;
-        r->left += insets.left;
-        r->top += insets.top;
-        r->right = std::max(r->left, r->right - insets.right);
-        r->bottom = std::max(r->top, r->bottom - insets.bottom);
-        if (!wParam) return 0;
-        UINT style = window->windowClass->style;
-        return (style & CS_HREDRAW ? WVR_HREDRAW : 0) | (style & CS_VREDRAW ? WVR_VREDRAW : 0);
-    }
-    case WM_NCHITTEST: {
-        POINT origin = windowOriginOnScreen(*window);
-        return standardHitTest(*window, POINT{GET_X_LPARAM(lParam) - origin.x, GET_Y_LPARAM(lParam) - origin.y});
-    }
-    case WM_NCPAINT:
-        if (outerFrame(window->style) || (window->exStyle & WS_EX_CLIENTEDGE))
-            paintStandardFrame(*window, manager().active == topLevelOf(window)->handle);
-        return 0;
+    case WM_NCCREATE: return onNcCreate(window, lParam);
+    case WM_NCCALCSIZE: return onNcCalcSize(window, wParam, lParam);
+    case WM_NCHITTEST: return onNcHitTest(window, lParam);
+    case WM_NCPAINT: return onNcPaint(window);
     case WM_NCACTIVATE:
         // The frame repaints through the window's own WM_NCPAINT: a custom frame stays custom.
         send(window, WM_NCPAINT, 1, 0);
         return TRUE;
-    case WM_SETTEXT:
-        window->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        if (window->native) backend().titleNative(*window);
-        send(window, WM_NCPAINT, 1, 0);
-        return TRUE;
-    case WM_GETTEXT: {
-        if (!wParam || !lParam) return 0;
-        auto* buffer = reinterpret_cast<char*>(lParam);
-        std::size_t n = std::min<std::size_t>(window->text.size(), static_cast<std::size_t>(wParam) - 1);
-        std::memcpy(buffer, window->text.data(), n);
-        buffer[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(window->text.size());
-    case WM_ERASEBKGND:
-        return eraseBackground(window, reinterpret_cast<HDC>(wParam));
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(handle, &ps);
-        EndPaint(handle, &ps);
-        return 0;
-    }
-    case WM_WINDOWPOSCHANGED: {
-        auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (!pos) return 0;
-        if (!(pos->flags & SWP_NOCLIENTSIZE)) {
-            RECT c = clientRectLocal(*window);
-            bool iconic = window->minimized;
-            send(window, WM_SIZE, sizeType(*window),
-                 MAKELPARAM(static_cast<WORD>(iconic ? 0 : c.right), static_cast<WORD>(iconic ? 0 : c.bottom)));
-        }
-        if (!(pos->flags & SWP_NOCLIENTMOVE) && !window->destroyed) {
-            POINT o{window->rect.left + window->client.left, window->rect.top + window->client.top};
-            send(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(o.x), static_cast<WORD>(o.y)));
-        }
-        window->sizeSent = true;
-        return 0;
-    }
+    case WM_SETTEXT: return onSetText(window, lParam);
+    case WM_GETTEXT: return onGetText(window, wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(window->text.size());
+    case WM_ERASEBKGND: return eraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: return onPaint(handle);
+    case WM_WINDOWPOSCHANGED: return onWindowPosChanged(window, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(handle);
         return 0;
-    case WM_MOUSEACTIVATE:
-        if (WindowPtr parent = parentOf(*window)) {
-            LRESULT r = send(parent, WM_MOUSEACTIVATE, wParam, lParam);
-            if (r) return r;
-        }
-        return MA_ACTIVATE;
-    case WM_SETCURSOR:
-        if (WindowPtr parent = parentOf(*window))
-            if (send(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-        return LOWORD(lParam) == HTCLIENT && window->windowClass->cursor ? TRUE : FALSE;
-    case WM_NCLBUTTONDOWN: {
-        LRESULT hit = static_cast<LRESULT>(wParam);
-        if (hit == HTCAPTION) {
-            if (!window->maximized) send(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
-        } else if (sizingCode(hit)) {
-            if (!window->maximized) send(window, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1), lParam);
-        } else if (hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON) {
-            trackCaptionButton(window, hit);
-        } else if (hit == HTSYSMENU) {
-            openSystemMenu(window);
-        }
-        return 0;
-    }
-    case WM_SYSCHAR:
-        // Alt+Space
-        if (wParam == ' ' && (topLevelOf(window)->style & WS_SYSMENU))
-            send(topLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, ' ');
-        return 0;
-    case WM_NCLBUTTONDBLCLK:
-        if (wParam == static_cast<WPARAM>(HTCAPTION) && (window->style & WS_THICKFRAME))
-            send(window, WM_SYSCOMMAND, window->maximized ? SC_RESTORE : SC_MAXIMIZE, lParam);
-        else if (wParam == static_cast<WPARAM>(HTSYSMENU))
-            send(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
-        return 0;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29))) {
-            // Alt+F4 closes the top-level window, with or without a system menu.
-            PostMessageA(topLevelOf(window)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
-        return 0;
-    case WM_SYSCOMMAND:
-        return systemCommand(window, wParam, lParam);
+    case WM_MOUSEACTIVATE: return onMouseActivate(window, wParam, lParam);
+    case WM_SETCURSOR: return onSetCursor(window, wParam, lParam);
+    case WM_NCLBUTTONDOWN: return onNcLButtonDown(window, wParam, lParam);
+    case WM_SYSCHAR: return onSysChar(window, wParam);
+    case WM_NCLBUTTONDBLCLK: return onNcLButtonDblClk(window, wParam, lParam);
+    case WM_SYSKEYDOWN: return onSysKeyDown(window, wParam, lParam);
+    case WM_SYSCOMMAND: return systemCommand(window, wParam, lParam);
     case WM_CLOSE:
         DestroyWindow(handle);
         return 0;

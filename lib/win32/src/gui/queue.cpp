@@ -64,40 +64,34 @@ WPARAM keyState() {
     return (q.leftDown ? MK_LBUTTON : 0) | (q.shiftDown ? MK_SHIFT : 0);
 }
 
-bool mouseMessage(const InputEvent& event, MSG& out) {
-    MessageQueue& q = queue();
+// The window a mouse event goes to: the capture, or the window under the
+// pointer that does not answer HTTRANSPARENT. Empty if none or destroyed.
+WindowPtr mouseTarget(const InputEvent& event, POINT p, LRESULT& hit) {
     WindowManager& m = manager();
-    POINT p{event.x, event.y};
-    q.cursor = p;
-    if (event.kind == InputEvent::buttonDown) q.leftDown = true;
-    if (event.kind == InputEvent::buttonUp) q.leftDown = false;
-
-    WindowPtr target;
-    LRESULT hit = HTCLIENT;
-    if (WindowPtr captured = findWindow(m.capture, false)) {
-        target = captured;
-    } else {
-        WindowPtr top = findWindow(event.window, false);
-        if (top && !reallyVisible(*top)) top.reset();
-        if (!top) top = topLevelAt(p);
-        if (!top) return false;
-        target = childAt(top, p);
-        for (;;) {
-            hit = send(target, WM_NCHITTEST, 0, screenParam(p));
-            if (target->destroyed) return false;
-            WindowPtr parent = parentOf(*target);
-            if (hit != HTTRANSPARENT || !parent) break;
-            target = parent;
-        }
-        if (hit == HTNOWHERE && event.kind == InputEvent::motion) {
-            // Still a move over the window: Windows reports it as a non-client move.
-        }
+    hit = HTCLIENT;
+    if (WindowPtr captured = findWindow(m.capture, false)) return captured;
+    WindowPtr top = findWindow(event.window, false);
+    if (top && !reallyVisible(*top)) top.reset();
+    if (!top) top = topLevelAt(p);
+    if (!top) return nullptr;
+    WindowPtr target = childAt(top, p);
+    for (;;) {
+        hit = send(target, WM_NCHITTEST, 0, screenParam(p));
+        if (target->destroyed) return nullptr;
+        WindowPtr parent = parentOf(*target);
+        if (hit != HTTRANSPARENT || !parent) break;
+        target = parent;
     }
-    UINT clientMessage = event.kind == InputEvent::motion ? WM_MOUSEMOVE
-                         : event.kind == InputEvent::buttonDown ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    bool client = hit == HTCLIENT || m.capture == target->handle;
-    UINT message = client ? clientMessage : clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    // HTNOWHERE on a move is still a move over the window: Windows reports it
+    // as a non-client move.
+    return target;
+}
 
+// A press in an inactive window activates it (WM_MOUSEACTIVATE), and the
+// window sets the cursor (WM_SETCURSOR). False if the press is eaten or the
+// target destroyed.
+bool activateAndSetCursor(const InputEvent& event, const WindowPtr& target, LRESULT hit, UINT clientMessage) {
+    WindowManager& m = manager();
     if (event.kind == InputEvent::buttonDown && !m.capture) {
         WindowPtr top = topLevelOf(target);
         if (m.active != top->handle) {
@@ -113,35 +107,66 @@ bool mouseMessage(const InputEvent& event, MSG& out) {
         send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target->handle), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
         if (target->destroyed) return false;
     }
+    return true;
+}
 
-    if (event.kind == InputEvent::buttonDown) {
-        bool doubleClick = q.lastPressWindow == target->handle && q.lastPressHit == hit &&
-                           event.time - q.lastPressTime <= 500 && std::abs(p.x - q.lastPressPoint.x) <= 2 &&
-                           std::abs(p.y - q.lastPressPoint.y) <= 2;
-        if (doubleClick && (!client || (target->windowClass->style & CS_DBLCLKS))) {
-            message = client ? WM_LBUTTONDBLCLK : WM_NCLBUTTONDBLCLK;
-            q.lastPressWindow = nullptr;
-        } else {
-            q.lastPressWindow = target->handle;
-            q.lastPressHit = hit;
-            q.lastPressTime = event.time;
-            q.lastPressPoint = p;
-        }
+// A second press near the first, soon after it and on the same part, is a
+// double click where the class asks for them (the frame always does);
+// otherwise the press is kept to compare the next one with.
+UINT pressMessage(const InputEvent& event, POINT p, const Window& target, LRESULT hit, bool client, UINT message) {
+    MessageQueue& q = queue();
+    bool doubleClick = q.lastPressWindow == target.handle && q.lastPressHit == hit &&
+                       event.time - q.lastPressTime <= 500 && std::abs(p.x - q.lastPressPoint.x) <= 2 &&
+                       std::abs(p.y - q.lastPressPoint.y) <= 2;
+    if (doubleClick && (!client || (target.windowClass->style & CS_DBLCLKS))) {
+        q.lastPressWindow = nullptr;
+        return client ? WM_LBUTTONDBLCLK : WM_NCLBUTTONDBLCLK;
     }
+    q.lastPressWindow = target.handle;
+    q.lastPressHit = hit;
+    q.lastPressTime = event.time;
+    q.lastPressPoint = p;
+    return message;
+}
 
-    out = MSG{};
-    out.hwnd = target->handle;
+// Client messages carry the keys and the client point, non-client ones the
+// hit code and the screen point.
+MSG mouseMsg(const InputEvent& event, POINT p, const Window& target, LRESULT hit, bool client, UINT message) {
+    MSG out{};
+    out.hwnd = target.handle;
     out.message = message;
     out.time = event.time;
     out.pt = p;
     if (client) {
-        POINT o = clientOriginOnScreen(*target);
+        POINT o = clientOriginOnScreen(target);
         out.wParam = keyState();
         out.lParam = MAKELPARAM(static_cast<WORD>(p.x - o.x), static_cast<WORD>(p.y - o.y));
     } else {
         out.wParam = static_cast<WPARAM>(hit);
         out.lParam = screenParam(p);
     }
+    return out;
+}
+
+bool mouseMessage(const InputEvent& event, MSG& out) {
+    MessageQueue& q = queue();
+    WindowManager& m = manager();
+    POINT p{event.x, event.y};
+    q.cursor = p;
+    if (event.kind == InputEvent::buttonDown) q.leftDown = true;
+    if (event.kind == InputEvent::buttonUp) q.leftDown = false;
+
+    LRESULT hit = HTCLIENT;
+    WindowPtr target = mouseTarget(event, p, hit);
+    if (!target) return false;
+    UINT clientMessage = event.kind == InputEvent::motion ? WM_MOUSEMOVE
+                         : event.kind == InputEvent::buttonDown ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    bool client = hit == HTCLIENT || m.capture == target->handle;
+    UINT message = client ? clientMessage : clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+
+    if (!activateAndSetCursor(event, target, hit, clientMessage)) return false;
+    if (event.kind == InputEvent::buttonDown) message = pressMessage(event, p, *target, hit, client, message);
+    out = mouseMsg(event, p, *target, hit, client, message);
     return true;
 }
 

@@ -107,11 +107,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     if (!child) parentWindow.reset();   // an owner, not a parent
     if (failNextCreation(windowClass->name)) {
-        SetLastError(8);   // ERROR_NOT_ENOUGH_MEMORY
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     if (!child && !backend().hasScreen()) {
-        SetLastError(1400);
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
 
@@ -157,7 +157,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!child) {
         ensureSurface(*window);
         if (!backend().createNative(*window)) {
-            SetLastError(1400);
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         m.zOrder.insert(m.zOrder.begin(), window);

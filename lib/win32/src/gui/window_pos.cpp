@@ -61,8 +61,28 @@ void sendSizeAndMove(const WindowPtr& window) {
     window->sizeSent = true;
 }
 
-BOOL applyWindowPos(const WindowPtr& window, WINDOWPOS pos, bool firstShow) {
-    if (!window || window->destroyed) return FALSE;
+namespace {
+
+// One SetWindowPos step: where the window was, where it goes, and what that
+// changes, read by the steps after the move.
+struct PosChange {
+    RECT oldRect;
+    RECT oldClient;
+    POINT oldClientOrigin;
+    RECT newRect;
+    RECT newClient;
+    bool moved;
+    bool resized;
+    bool frameChanged;
+    bool showing = false;
+    bool hiding = false;
+    // WM_NCCALCSIZE's answer (WVR_*).
+    LRESULT redrawFlags = 0;
+};
+
+// The position and size SWP_NOMOVE and SWP_NOSIZE keep, then the window's
+// chance to change them (WM_WINDOWPOSCHANGING).
+void askWindowPosChanging(const WindowPtr& window, WINDOWPOS& pos) {
     if (pos.flags & SWP_NOMOVE) {
         pos.x = window->rect.left;
         pos.y = window->rect.top;
@@ -72,93 +92,108 @@ BOOL applyWindowPos(const WindowPtr& window, WINDOWPOS pos, bool firstShow) {
         pos.cy = window->height();
     }
     if (!(pos.flags & SWP_NOSENDCHANGING)) send(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    if (window->destroyed) return FALSE;
-    UINT flags = pos.flags;
+}
 
-    RECT oldRect = window->rect;
-    RECT oldClient = window->client;
-    POINT oldClientOrigin = clientOriginInParent(*window);
-    RECT newRect{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
-    bool moved = newRect.left != oldRect.left || newRect.top != oldRect.top;
-    bool resized = (newRect.right - newRect.left) != window->width() || (newRect.bottom - newRect.top) != window->height();
-    bool frameChanged = (flags & SWP_FRAMECHANGED) != 0;
-
+PosChange measureChange(const Window& window, const WINDOWPOS& pos) {
+    PosChange c{};
+    c.oldRect = window.rect;
+    c.oldClient = window.client;
+    c.oldClientOrigin = clientOriginInParent(window);
+    c.newRect = RECT{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+    c.moved = c.newRect.left != c.oldRect.left || c.newRect.top != c.oldRect.top;
+    c.resized = (c.newRect.right - c.newRect.left) != window.width() ||
+                (c.newRect.bottom - c.newRect.top) != window.height();
+    c.frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;   // the flags as WM_WINDOWPOSCHANGING left them
     // Without a recalculation the frame keeps its widths.
-    RECT newClient{oldClient.left, oldClient.top, oldClient.right + (newRect.right - newRect.left) - window->width(),
-                     oldClient.bottom + (newRect.bottom - newRect.top) - window->height()};
-    LRESULT redrawFlags = 0;
-    if (resized || frameChanged) {
-        NCCALCSIZE_PARAMS params{};
-        params.rgrc[0] = newRect;
-        params.rgrc[1] = oldRect;
-        params.rgrc[2] = RECT{oldRect.left + oldClient.left, oldRect.top + oldClient.top, oldRect.left + oldClient.right,
-                              oldRect.top + oldClient.bottom};
-        params.lppos = &pos;
-        redrawFlags = send(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-        if (window->destroyed) return FALSE;
-        const RECT& c = params.rgrc[0];
-        newClient = RECT{c.left - newRect.left, c.top - newRect.top, c.right - newRect.left, c.bottom - newRect.top};
-    }
-    window->rect = newRect;
-    window->client = newClient;
-    bool top = window->topLevel();
-    if (top) {
-        ensureSurface(*window);
-        if ((moved || resized) && window->native) backend().moveNative(*window);
-        if (!(flags & SWP_NOZORDER)) {
-            if (pos.hwndInsertAfter == HWND_BOTTOM) {
-                sendBottom(window);
-            } else {
-                bringToFront(window);
-                if (window->native && window->visibleFlag()) backend().raiseNative(*window);
-            }
-        }
-    }
-    if (!top && (moved || resized) && window->visibleFlag()) uncoverInParent(*window, oldRect);
+    c.newClient = RECT{c.oldClient.left, c.oldClient.top,
+                       c.oldClient.right + (c.newRect.right - c.newRect.left) - window.width(),
+                       c.oldClient.bottom + (c.newRect.bottom - c.newRect.top) - window.height()};
+    return c;
+}
 
-    bool showing = (flags & SWP_SHOWWINDOW) && !window->visibleFlag();
-    bool hiding = (flags & SWP_HIDEWINDOW) && window->visibleFlag();
-    if (showing) {
+// A new size or frame asks the window for its client area (WM_NCCALCSIZE).
+// False if the window was destroyed meanwhile.
+bool calcClient(const WindowPtr& window, WINDOWPOS& pos, PosChange& c) {
+    if (!c.resized && !c.frameChanged) return true;
+    NCCALCSIZE_PARAMS params{};
+    params.rgrc[0] = c.newRect;
+    params.rgrc[1] = c.oldRect;
+    params.rgrc[2] = RECT{c.oldRect.left + c.oldClient.left, c.oldRect.top + c.oldClient.top,
+                          c.oldRect.left + c.oldClient.right, c.oldRect.top + c.oldClient.bottom};
+    params.lppos = &pos;
+    c.redrawFlags = send(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    if (window->destroyed) return false;
+    const RECT& r = params.rgrc[0];
+    c.newClient = RECT{r.left - c.newRect.left, r.top - c.newRect.top, r.right - c.newRect.left,
+                       r.bottom - c.newRect.top};
+    return true;
+}
+
+// A top-level window moves its native window and takes its place in the z-order.
+void placeTopLevel(const WindowPtr& window, const WINDOWPOS& pos, UINT flags, const PosChange& c) {
+    ensureSurface(*window);
+    if ((c.moved || c.resized) && window->native) backend().moveNative(*window);
+    if (flags & SWP_NOZORDER) return;
+    if (pos.hwndInsertAfter == HWND_BOTTOM) {
+        sendBottom(window);
+    } else {
+        bringToFront(window);
+        if (window->native && window->visibleFlag()) backend().raiseNative(*window);
+    }
+}
+
+void showOrHide(const WindowPtr& window, UINT flags, bool top, PosChange& c) {
+    c.showing = (flags & SWP_SHOWWINDOW) && !window->visibleFlag();
+    c.hiding = (flags & SWP_HIDEWINDOW) && window->visibleFlag();
+    if (c.showing) {
         window->style |= WS_VISIBLE;
         if (top && window->native) backend().showNative(*window, true);
     }
-    if (hiding) {
+    if (c.hiding) {
         window->style &= ~WS_VISIBLE;
         if (top && window->native) backend().showNative(*window, false);
         if (!top) uncoverInParent(*window, window->rect);
         window->update.clear();
         window->erasePending = false;
     }
-    if (top && !hiding && !(flags & SWP_NOACTIVATE)) activate(window, WA_ACTIVE);
-    if (window->destroyed) return FALSE;
+}
 
-    int oldW = oldClient.right - oldClient.left, oldH = oldClient.bottom - oldClient.top;
-    int newW = newClient.right - newClient.left, newH = newClient.bottom - newClient.top;
-    bool clientResized = oldW != newW || oldH != newH;
-    POINT newClientOrigin = clientOriginInParent(*window);
-    bool clientMoved = newClientOrigin.x != oldClientOrigin.x || newClientOrigin.y != oldClientOrigin.y;
+bool clientResized(const PosChange& c) {
+    return c.oldClient.right - c.oldClient.left != c.newClient.right - c.newClient.left ||
+           c.oldClient.bottom - c.oldClient.top != c.newClient.bottom - c.newClient.top;
+}
 
-    if (reallyVisible(*window) && !(flags & SWP_NOREDRAW)) {
-        if (showing) {
+// What the change uncovered or showed is invalidated, the frame painted and
+// the background erased.
+void redrawAfterChange(const WindowPtr& window, UINT flags, const PosChange& c) {
+    if (!reallyVisible(*window) || (flags & SWP_NOREDRAW)) return;
+    if (c.showing) {
+        invalidateWindow(window, true, true);
+    } else if (clientResized(c)) {
+        UINT classStyle = window->windowClass->style;
+        bool whole = (c.redrawFlags & (WVR_HREDRAW | WVR_VREDRAW)) || (classStyle & (CS_HREDRAW | CS_VREDRAW));
+        if (whole) {
             invalidateWindow(window, true, true);
-        } else if (clientResized) {
-            UINT classStyle = window->windowClass->style;
-            bool whole = (redrawFlags & (WVR_HREDRAW | WVR_VREDRAW)) || (classStyle & (CS_HREDRAW | CS_VREDRAW));
-            if (whole) {
-                invalidateWindow(window, true, true);
-            } else {
-                Region exposed(clientRectLocal(*window));
-                exposed.subtract(Region(0, 0, oldW, oldH));
-                invalidateRegion(window, exposed, true, true);
-            }
+        } else {
+            Region exposed(clientRectLocal(*window));
+            exposed.subtract(Region(0, 0, c.oldClient.right - c.oldClient.left, c.oldClient.bottom - c.oldClient.top));
+            invalidateRegion(window, exposed, true, true);
         }
-        if (showing || resized || frameChanged) send(window, WM_NCPAINT, 1, 0);
-        if (!window->destroyed) eraseNow(window);
     }
-    if (window->destroyed) return FALSE;
+    if (c.showing || c.resized || c.frameChanged) send(window, WM_NCPAINT, 1, 0);
+    if (!window->destroyed) eraseNow(window);
+}
 
+bool clientMoved(const Window& window, const PosChange& c) {
+    POINT o = clientOriginInParent(window);
+    return o.x != c.oldClientOrigin.x || o.y != c.oldClientOrigin.y;
+}
+
+// WM_WINDOWPOSCHANGED with the window's place and what changed.
+void tellWindowPosChanged(const WindowPtr& window, WINDOWPOS& pos, UINT flags, bool firstShow, bool clientMoved,
+                          const PosChange& c) {
     if (!firstShow) {
-        if (!clientResized) flags |= SWP_NOCLIENTSIZE;
+        if (!clientResized(c)) flags |= SWP_NOCLIENTSIZE;
         if (!clientMoved) flags |= SWP_NOCLIENTMOVE;
     }
     pos.flags = flags;
@@ -167,6 +202,34 @@ BOOL applyWindowPos(const WindowPtr& window, WINDOWPOS pos, bool firstShow) {
     pos.cx = window->width();
     pos.cy = window->height();
     send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+} // namespace
+
+BOOL applyWindowPos(const WindowPtr& window, WINDOWPOS pos, bool firstShow) {
+    if (!window || window->destroyed) return FALSE;
+    askWindowPosChanging(window, pos);
+    if (window->destroyed) return FALSE;
+    const UINT flags = pos.flags;
+
+    PosChange change = measureChange(*window, pos);
+    if (!calcClient(window, pos, change)) return FALSE;
+    window->rect = change.newRect;
+    window->client = change.newClient;
+    bool top = window->topLevel();
+    if (top) placeTopLevel(window, pos, flags, change);
+    if (!top && (change.moved || change.resized) && window->visibleFlag()) uncoverInParent(*window, change.oldRect);
+
+    showOrHide(window, flags, top, change);
+    if (top && !change.hiding && !(flags & SWP_NOACTIVATE)) activate(window, WA_ACTIVE);
+    if (window->destroyed) return FALSE;
+
+    // Read before the redraw, whose messages may move the window again.
+    const bool moved = clientMoved(*window, change);
+    redrawAfterChange(window, flags, change);
+    if (window->destroyed) return FALSE;
+
+    tellWindowPosChanged(window, pos, flags, firstShow, moved, change);
     return TRUE;
 }
 
