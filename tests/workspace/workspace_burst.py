@@ -5,7 +5,6 @@ is made long enough that the first read ends between an ESC and the rest of
 its Shift-Tab. Every value must land in its own input: the table read back
 has the 100 fields as typed."""
 import os
-import subprocess
 import sys
 import vintortest
 
@@ -40,8 +39,6 @@ def main():
     burst = keys(padding)
     want = "".join(f"{name} {kind[0].upper()} {length} {decimals}\n"
                    for name, kind, length, decimals in fields(padding))
-    reader = ("import sys; from dbfread import DBF; "
-              "[print(f.name, f.type, f.length, f.decimal_count) for f in DBF(sys.argv[1]).fields]")
 
     s, cwd = desktop()
     with s:
@@ -65,8 +62,7 @@ def main():
         def read_back():
             if not os.path.exists(table):
                 return False
-            got[0] = subprocess.run(["/usr/bin/python3", "-c", reader, table],
-                                    capture_output=True, text=True).stdout
+            got[0] = vintortest.table_fields(table)
             return got[0] == want
         vintortest.wait_until(read_back, interval=0.1,
                               what=lambda: f"fields read back:\n{got[0]}\nwant:\n{want}\n" + s.screen())

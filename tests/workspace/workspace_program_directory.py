@@ -3,11 +3,10 @@ with the input file "ä.exe": the input opens, a table is created in the
 program's directory and read back, and the independent readers read it."""
 import os
 import shutil
-import subprocess
 import sys
 import vintortest
 
-from vintortest import RUN_FILES, Session, open_catalog, press, run_dir_copy
+from vintortest import RUN_FILES, Session, open_catalog, press, run_dir_copy, table_fields
 from workspace_tables import field
 
 
@@ -44,11 +43,8 @@ def main():
 
     # Nothing under the one-byte names: T\xfcr, \xe4.exe.
     assert not any(b"\xfc" in n for n in os.listdir(copy.encode())), os.listdir(copy.encode())
-    reader = ("import sys; from dbfread import DBF; "
-              "[print(f.name, f.type, f.length, f.decimal_count) for f in DBF(sys.argv[1]).fields]")
-    out = subprocess.run(["/usr/bin/python3", "-c", reader, table], capture_output=True, text=True)
-    assert out.returncode == 0, out.stderr
-    assert out.stdout == "NAME C 20 0\n", out.stdout
+    fields = table_fields(table)
+    assert fields == "NAME C 20 0\n", fields
     print("ok")
 
 

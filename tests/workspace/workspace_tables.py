@@ -2,10 +2,9 @@
 created as kunden, listed in the panel, read back with Enter in modify mode,
 and read by the independent readers."""
 import os
-import subprocess
 import sys
 
-from vintortest import desktop, open_catalog, press, wait_until
+from vintortest import desktop, open_catalog, press, table_fields, wait_until
 
 
 def field(s, name, type_word, length, decimals):
@@ -63,11 +62,8 @@ def main():
         words = [w for w in row.split() if w.isalnum()]
         assert words == ["BETRAG", "numeric", "8", "2"], row
 
-    reader = ("import sys; from dbfread import DBF; "
-              "[print(f.name, f.type, f.length, f.decimal_count) for f in DBF(sys.argv[1]).fields]")
-    out = subprocess.run(["/usr/bin/python3", "-c", reader, table], capture_output=True, text=True)
-    assert out.returncode == 0, out.stderr
-    assert out.stdout == "NAME C 20 0\nBETRAG N 8 2\nGEBURT D 8 0\n", out.stdout
+    fields = table_fields(table)
+    assert fields == "NAME C 20 0\nBETRAG N 8 2\nGEBURT D 8 0\n", fields
     print("ok")
 
 

@@ -106,6 +106,18 @@ def wait_file(path, content=None, timeout=DEADLINE):
     return found[0]
 
 
+def table_fields(path):
+    """The fields of a table file as python3-dbfread reads them, one line
+    "name type length decimals" each; the reader's error text where it
+    cannot read the file (yet: a single-user table is written when it is
+    closed)."""
+    out = subprocess.run(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "dbf_readback.py"),
+                          "--fields", "dbfread", path], capture_output=True, text=True)
+    if out.returncode != 0:
+        return out.stderr
+    return out.stdout.split("\n", 1)[1]
+
+
 def program_env(env=None):
     """The environment for a run of the real program.
 
