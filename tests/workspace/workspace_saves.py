@@ -13,7 +13,6 @@ import tempfile
 
 from vintortest import Session, desktop, open_catalog, press, run_dir_copy
 
-EDITOR_TITLE_END = " \u2550"   # the editor's title ends before the frame line
 
 
 def read(path):
@@ -76,7 +75,7 @@ def changed_file():
         # Another program's change: the save asks; No keeps their text and the editor.
         write(os.path.join(cwd, "demo.prg"), b"old\n")
         open_source(s, "demo.prg")
-        s.wait_for("/demo.prg" + EDITOR_TITLE_END)
+        s.wait_title(os.path.join(cwd, "demo.prg"))
         s.text("new ")
         s.wait_for("new old")
         write(os.path.join(cwd, "demo.prg"), b"theirs\n")
@@ -116,7 +115,7 @@ def full_disk():
                 os.symlink(os.path.join(disk, "real.prg"), os.path.join(cwd, "disk.prg"))
                 open_catalog(s)
                 open_source(s, "disk.prg")
-                s.wait_for("/disk.prg" + EDITOR_TITLE_END)
+                s.wait_title(os.path.join(cwd, "disk.prg"))
                 s.text("hello")
                 s.wait_for("hellooo")
                 s.keys("Escape")
@@ -153,7 +152,7 @@ def another_users_file():
     with Session(args, cwd) as s:
         open_catalog(s)
         open_source(s, "shared.prg")
-        s.wait_for("/shared.prg" + EDITOR_TITLE_END)
+        s.wait_title(name)
         s.text("new ")
         s.wait_for("new old")
         s.keys("Escape")

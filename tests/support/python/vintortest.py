@@ -44,6 +44,9 @@ SKIP = 77
 # Seconds a check waits for the state it looks at before it fails.
 DEADLINE = 20.0
 
+# The longest path of a Unix socket (sun_path less its final NUL).
+SOCKET_PATH_MAX = 107
+
 # The files of a ready run directory.
 RUN_FILES = ("vintor64", "vintor64.exe", "addr2line.exe", "locale.eng", "locale.deu", "vintor64.hlp")
 
@@ -150,6 +153,8 @@ def _after_this_script(*command):
 # files in them that explain the failure stay, in VINTOR_KEEP_DIR if set.
 _folders = []
 _sessions = []
+_servers = []
+_tmux_folder = None
 _failed = False
 _excepthook = sys.excepthook
 _keep_dir = os.environ.get("VINTOR_KEEP_DIR")
@@ -208,6 +213,10 @@ def _keep(folder, run_dir):
 def _at_end():
     for session in list(_sessions):
         session.close()
+    # Servers whose session could not start, or that a script did not end:
+    # before their sockets' folder goes.
+    for server in list(_servers):
+        server.kill()
     kept = []
     for folder, run_dir, keep in _folders:
         if _failed and keep:
@@ -224,11 +233,11 @@ sys.excepthook = _note_failure
 atexit.register(_at_end)
 
 
-def scratch_directory(prefix="vintor-", run_dir=None, keep=True):
-    """A new, empty directory of the caller's own below the temporary folder;
-    it goes when the script ends (its own files stay if the script failed
-    and keep is true)."""
-    folder = tempfile.mkdtemp(prefix=prefix)
+def scratch_directory(prefix="vintor-", run_dir=None, keep=True, parent=None):
+    """A new, empty directory of the caller's own below the temporary folder
+    (or parent); it goes when the script ends (its own files stay if the
+    script failed and keep is true)."""
+    folder = tempfile.mkdtemp(prefix=prefix, dir=parent)
     _folders.append((folder, run_dir, keep))
     return folder
 
@@ -276,17 +285,31 @@ class Tmux:
     ended when the script ends, however it ends."""
 
     def __init__(self, prefix="vintor-"):
+        global _tmux_folder
         self.socket = prefix + uuid.uuid4().hex[:10]
         self._ender = None
         # The sockets go in a folder of the script's own (tmux would leave a
-        # /tmp/tmux-UID behind for a user who had none).
-        if not os.environ.get("TMUX_TMPDIR", "").startswith(tempfile.gettempdir()):
-            os.environ["TMUX_TMPDIR"] = scratch_directory("vintor-tmux-", keep=False)
+        # /tmp/tmux-UID behind for a user who had none). A socket's path holds
+        # at most 107 bytes: below a long temporary folder (TMPDIR) tmux could
+        # not make it, and the folder goes in /tmp instead.
+        if _tmux_folder is None:
+            # mkdtemp's names have 8 random letters.
+            fits = len(self._path(os.path.join(tempfile.gettempdir(), "vintor-tmux-12345678"))) <= SOCKET_PATH_MAX
+            _tmux_folder = scratch_directory("vintor-tmux-", keep=False, parent=None if fits else "/tmp")
+            os.environ["TMUX_TMPDIR"] = _tmux_folder
+        self.path = self._path(_tmux_folder)
+        _servers.append(self)
+
+    def _path(self, folder):
+        """Where tmux puts this server's socket (-L) below folder (TMUX_TMPDIR)."""
+        return os.path.join(os.path.realpath(folder), f"tmux-{os.getuid()}", self.socket)
 
     def run(self, *args, env=None, check=True, timeout=None):
         """Runs one tmux command on the server; its standard output."""
         if self._ender is None:
-            self._ender = _after_this_script("tmux", "-L", self.socket, "-f", "/dev/null", "kill-server")
+            # By the socket's path: should the folder be gone, tmux would
+            # otherwise look for the server in /tmp/tmux-UID, and make it.
+            self._ender = _after_this_script("tmux", "-S", self.path, "-f", "/dev/null", "kill-server")
         environment = dict(os.environ if env is None else env)
         environment.pop("TMUX", None)
         return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args], check=check,
@@ -301,6 +324,8 @@ class Tmux:
         os.killpg(self._ender.pid, signal.SIGKILL)
         self._ender.wait()
         self._ender = None
+        if self in _servers:
+            _servers.remove(self)
 
 
 class Session:
@@ -393,8 +418,9 @@ class Session:
     def wait_title(self, path, timeout=DEADLINE):
         """Waits for a window whose frame's title is path (the program shows
         real paths), or its start where the frame is too narrow for all of it:
-        a temporary folder may have a long name. The screen."""
-        path = os.path.realpath(path)
+        a temporary folder may have a long name. The screen. The folder is
+        shown resolved, a file that is a link by its own name."""
+        path = os.path.join(os.path.realpath(os.path.dirname(path)), os.path.basename(path))
 
         def titled(screen):
             for line in screen.split("\n"):
