@@ -8,8 +8,6 @@
 namespace edtest {
 namespace {
 
-using Lines = EditorTest;
-
 // The lines of a text as the editor shows them: split at '\n', a CR before it dropped.
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines(1);
@@ -62,6 +60,29 @@ void expectRecounted(TFileEditor* e, const THeadless& screen) {
     }
 }
 
+// Each step, then everything the editor keeps about lines recounted (and
+// `check`, where given); the first step that breaks it ends the test, named
+// in the trace.
+class Lines : public EditorTest {
+protected:
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+
+    template <std::size_t N>
+    void runSteps(const Step (&steps)[N], const std::function<void()>& check = {}) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            s.act();
+            screen.pump();
+            expectRecounted(ed(), screen);
+            if (check) check();
+            if (HasFatalFailure()) return;
+        }
+    }
+};
+
 TEST_F(Lines, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
     std::string text;
     for (int i = 0; i < 80; ++i) text += "line " + std::to_string(i) + (i % 7 == 3 ? "\r\n" : "\n");
@@ -69,10 +90,6 @@ TEST_F(Lines, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
     openText(text);
     auto* bar = static_cast<TScrollBar*>(ed()->vScrollBar);
     const auto type = [&](const char* s) { screen.type(s); };
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-    };
     const Step steps[] = {
         {"typing and Enter at the start", [&] { keys({kbCtrlPgUp}); type("ab"); keys({kbEnter}); }},
         {"Enter and typing at the end", [&] { keys({kbCtrlPgDn, kbEnter}); type("z"); }},
@@ -112,13 +129,7 @@ TEST_F(Lines, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
         {"everything selected and deleted", [&] { keys({kbCtrlPgUp}); keys({kbCtrlPgDn}, kbShift); keys({kbDel}); }},
         {"undo of that", [&] { keys({kbCtrlU}); }},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        screen.pump();
-        expectRecounted(ed(), screen);
-        if (HasFatalFailure()) return;
-    }
+    runSteps(steps);
 }
 
 // Lines far longer than the column index's spacing, with tabs: the cursor's
@@ -144,10 +155,6 @@ TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
             width = next;
         }
         EXPECT_EQ(ed()->curPtr, start + q) << "from column " << col;
-    };
-    struct Step {
-        const char* name;
-        std::function<void()> act;
     };
     const Step steps[] = {
         {"the end of a long line", [&] { keys({kbDown, kbEnd}); }},
@@ -176,13 +183,7 @@ TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
         {"home and end", [&] { keys({kbHome, kbEnd}); }},
         {"the next long line's end, then up", [&] { keys({kbDown, kbEnd, kbUp}); }},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        screen.pump();
-        expectRecounted(ed(), screen);
-        if (HasFatalFailure()) return;
-    }
+    runSteps(steps);
 }
 
 // A text of many times the line index's spacing: after edits before, over
@@ -207,10 +208,6 @@ TEST_F(Lines, FarJumpsLandOnTheLinesAFullRecountHasThere) {
     };
     std::string many;
     for (int i = 0; i < 10000; ++i) many += "pasted " + std::to_string(i) + "\n";
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-    };
     const Step steps[] = {
         {"as loaded", [] {}},
         {"a line added before every mark", [&] { keys({kbCtrlPgUp, kbEnter}); }},
@@ -230,14 +227,7 @@ TEST_F(Lines, FarJumpsLandOnTheLinesAFullRecountHasThere) {
         {"undo of that", [&] { keys({kbCtrlU}); }},
         {"typing at the end", [&] { keys({kbCtrlPgDn, kbEnter}); screen.type("z"); }},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        screen.pump();
-        expectRecounted(ed(), screen);
-        jumpsEverywhere();
-        if (HasFatalFailure()) return;
-    }
+    runSteps(steps, jumpsEverywhere);
 }
 
 TEST_F(Lines, APasteIsOneChangeInTheFilesLineEnds) {
