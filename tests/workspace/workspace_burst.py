@@ -9,6 +9,7 @@ import sys
 import vintortest
 
 from vintortest import desktop, open_catalog, press
+from workspace_tables import new_table
 
 COUNT = 100
 TTY_READ = 4095
@@ -43,13 +44,7 @@ def main():
     s, cwd = desktop()
     with s:
         open_catalog(s)
-        # Panel 1's button, then Tab from the create button to the table name.
-        press(s, "BTab", 5)
-        s.keys("Space")
-        s.wait_for("Table structure")
-        s.keys("Tab")
-        s.text("burst")
-        s.keys("Tab")
+        new_table(s, "burst")
         s.tmux("send-keys", "-t", s.name, "-l", burst)
         # The last field in its inputs; then from the name input to the
         # create button (three inputs, four lists, add, delete).

@@ -7,7 +7,7 @@ import sys
 import vintortest
 
 from vintortest import RUN_FILES, Session, open_catalog, press, run_dir_copy, table_fields
-from workspace_tables import field
+from workspace_tables import field, new_table
 
 
 def main():
@@ -22,12 +22,7 @@ def main():
     s = Session([os.path.join(home, "vintor64"), "-oout", "-iä.exe"], home)
     with s:
         open_catalog(s)
-        press(s, "BTab", 5)  # panel 1's button
-        s.keys("Space")
-        s.wait_for("Table structure")
-        s.keys("Tab")
-        s.text("kunden")
-        s.keys("Tab")
+        new_table(s, "kunden")
         field(s, "NAME", "char", "20", "0")
         press(s, "Tab", 10)  # the create button
         s.keys("Space")

@@ -9,7 +9,7 @@ import sys
 import vintortest
 
 from vintortest import Session, open_catalog, press, run_dir_copy, scratch_directory
-from workspace_tables import field
+from workspace_tables import field, new_table
 
 PYTHON = "/usr/bin/python3"
 
@@ -27,19 +27,6 @@ def contents(directory):
             with open(os.path.join(directory, name), "rb") as f:
                 files[name] = f.read()
     return files
-
-
-def new_table(s, name, first=True):
-    """Opens a new table-structure dialog from the catalog's first panel and
-    types the table name; the focus ends on the field-name input. The
-    catalog opens on panel 6's button, and comes back to panel 1's."""
-    if first:
-        press(s, "BTab", 5)
-    s.keys("Space")
-    s.wait_for("Table structure")
-    s.keys("Tab")
-    s.text(name)
-    s.keys("Tab")
 
 
 def create(s):

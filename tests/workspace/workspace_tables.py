@@ -20,18 +20,24 @@ def field(s, name, type_word, length, decimals):
     press(s, "BTab", 8)
 
 
+def new_table(s, name, first=True):
+    """Opens a new table-structure dialog from the catalog's first panel and
+    types the table name; the focus ends on the field-name input. The
+    catalog opens on panel 6's button, and comes back to panel 1's."""
+    if first:
+        press(s, "BTab", 5)
+    s.keys("Space")
+    s.wait_for("Table structure")
+    s.keys("Tab")
+    s.text(name)
+    s.keys("Tab")
+
+
 def main():
     s, cwd = desktop()
     with s:
         open_catalog(s)
-        # The catalog opens on panel 6's button; panel 1's is five steps back.
-        press(s, "BTab", 5)
-        s.keys("Space")
-        s.wait_for("Table structure")
-        # The create button is current; Tab goes to the table name.
-        s.keys("Tab")
-        s.text("kunden")
-        s.keys("Tab")
+        new_table(s, "kunden")
         field(s, "NAME", "char", "20", "0")
         field(s, "BETRAG", "numeric", "8", "2")
         field(s, "GEBURT", "date", "8", "0")
