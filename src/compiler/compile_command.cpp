@@ -11,10 +11,10 @@
 #include <tui/tv.h>
 #include <win32/file_names.h>
 
-#include "compiler/jit_demonstration.h"
-#include "compiler/source_parser.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "jit_demonstration.h"
+#include "source_parser.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

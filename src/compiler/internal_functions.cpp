@@ -1,4 +1,4 @@
-#include "compiler/internal_functions.h"
+#include "internal_functions.h"
 
 #include <tui/msgbox.h>
 

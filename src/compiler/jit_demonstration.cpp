@@ -1,4 +1,4 @@
-#include "compiler/jit_demonstration.h"
+#include "jit_demonstration.h"
 
 #include <cstdint>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include <tui/tv.h>
 
-#include "compiler/internal_functions.h"
+#include "internal_functions.h"
 
 namespace vintor {
 

@@ -1,4 +1,4 @@
-#include "compiler/namespace_directory.h"
+#include "namespace_directory.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -8,9 +8,9 @@
 #include <tui/msgbox.h>
 #include <windows.h>
 
-#include "compiler/source_parser.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "source_parser.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

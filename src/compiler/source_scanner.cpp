@@ -6,12 +6,12 @@
 // does not close a "(*" comment), the character after "(" is consumed when
 // it is not "*", and every character of a brace comment raises braceDepth,
 // which stray "}" characters outside comments then use up.
-#include "compiler/source_parser.h"
+#include "source_parser.h"
 
 #include <tui/msgbox.h>
 
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

@@ -2,13 +2,13 @@
 // "module", a module name and ";", repeated. The language word's directory is
 // made sure of as soon as the word is accepted; each complete statement shows
 // its module name.
-#include "compiler/source_parser.h"
+#include "source_parser.h"
 
 #include <tui/msgbox.h>
 
-#include "compiler/namespace_directory.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "namespace_directory.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

@@ -1,12 +1,12 @@
 // The ASCII chart: window, grid and report line.
-#include "desktop/ascii_chart.h"
+#include "ascii_chart.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "desktop/commands.h"
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

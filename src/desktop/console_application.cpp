@@ -6,7 +6,7 @@
 
 #include "desktop/app_globals.h"
 #include "desktop/clock_view.h"
-#include "desktop/new_project_data.h"
+#include "new_project_data.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

@@ -1,19 +1,19 @@
 // The desktop's command dispatch: the framework first, then the commands of
 // the desktop itself.
-#include "desktop/desktop_commands.h"
+#include "desktop_commands.h"
 #include "desktop/help_window.h"
 
 #include <ios>
 
 #include "compiler/compile_command.h"
-#include "desktop/ascii_chart.h"
+#include "ascii_chart.h"
 #include "desktop/commands.h"
 #include "desktop/console_application.h"
 #include "desktop/my_memo_editor.h"
-#include "desktop/new_project_dialog.h"
-#include "desktop/process_end.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "new_project_dialog.h"
+#include "process_end.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

@@ -1,12 +1,12 @@
 // The source editor's dialogs on the desktop.
-#include "desktop/editor_dialogs.h"
+#include "editor_dialogs.h"
 
 #include <cstdarg>
 #include <string>
 
 #include <win32/file_names.h>
 
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

@@ -4,7 +4,7 @@
 
 #include "desktop/commands.h"
 #include "desktop/console_application.h"
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

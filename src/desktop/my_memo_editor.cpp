@@ -1,7 +1,7 @@
 // The source editor window.
 #include "desktop/my_memo_editor.h"
 
-#include "desktop/editor_dialogs.h"
+#include "editor_dialogs.h"
 
 namespace vintor {
 

@@ -1,5 +1,5 @@
 // The new-project dialog and the file dialog behind its browse button.
-#include "desktop/new_project_dialog.h"
+#include "new_project_dialog.h"
 
 #include <cstring>
 #include <ios>
@@ -8,10 +8,10 @@
 #include "desktop/app_globals.h"
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "desktop/new_project_data.h"
-#include "desktop/pe_exe_reader.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "new_project_data.h"
+#include "pe_exe_reader.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 #include "workspace/catalog_dialog.h"
 
 namespace vintor {

@@ -1,5 +1,5 @@
 // The "Windows PE-Exe" dialog: a project name input with its history.
-#include "desktop/pe_exe_reader.h"
+#include "pe_exe_reader.h"
 
 namespace vintor {
 

@@ -1,7 +1,7 @@
 // Ending the process from the desktop: the Win32 way, through a handle on the
 // own process. The terminal is handed back first by the process-end hook that
 // the run loop registers.
-#include "desktop/process_end.h"
+#include "process_end.h"
 
 #include <windows.h>
 

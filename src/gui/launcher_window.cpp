@@ -4,9 +4,9 @@
 #include <new>
 
 #include "gui/procedure_failure.h"
-#include "gui/tool_window.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
+#include "tool_window.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
 
 namespace vintor {
 

@@ -1,10 +1,10 @@
-#include "gui/tool_window.h"
+#include "tool_window.h"
 
 #include <iostream>
 
 #include "gui/gui_globals.h"
 #include "gui/procedure_failure.h"
-#include "startup/exceptions.h"
+#include "shared/exceptions.h"
 
 namespace vintor {
 

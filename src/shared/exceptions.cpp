@@ -1,4 +1,4 @@
-#include "startup/exceptions.h"
+#include "shared/exceptions.h"
 
 namespace vintor {
 

@@ -1,4 +1,4 @@
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor {
 

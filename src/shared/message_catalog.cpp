@@ -1,5 +1,5 @@
 // The message catalog: one file per language, read completely at every lookup.
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <win32/hooks.h>
 #include <win32/regular_file.h>
 
-#include "startup/globals.h"
-#include "startup/message_catalog_reader.h"
+#include "shared/globals.h"
+#include "message_catalog_reader.h"
 
 namespace vintor {
 

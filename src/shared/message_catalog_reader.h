@@ -3,7 +3,7 @@
 // the lookup so that the format can be checked without ending the process.
 #include <string_view>
 
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

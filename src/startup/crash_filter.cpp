@@ -9,8 +9,8 @@
 #include <win32/imagehlp.h>
 #include <win32/kernel32.h>
 
-#include "startup/crash_diagnostics.h"
-#include "startup/message_catalog.h"
+#include "crash_diagnostics.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <win32/crash.h>
 
-#include "startup/crash_diagnostics.h"
-#include "startup/exceptions.h"
+#include "crash_diagnostics.h"
+#include "shared/exceptions.h"
 
 namespace vintor {
 

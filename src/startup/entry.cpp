@@ -14,12 +14,12 @@
 #include <win32/file_names.h>
 #include <win32/regular_file.h>
 
-#include "startup/exceptions.h"
-#include "startup/globals.h"
-#include "startup/launcher_road.h"
-#include "startup/message_catalog.h"
-#include "startup/options.h"
-#include "startup/run_loop.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
+#include "launcher_road.h"
+#include "shared/message_catalog.h"
+#include "options.h"
+#include "run_loop.h"
 
 namespace vintor {
 

@@ -1,6 +1,6 @@
 // The road without arguments: the holder chain that runs the launcher, the
 // text-mode start, and the message loop of the graphical tool window.
-#include "startup/launcher_road.h"
+#include "launcher_road.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,9 +8,9 @@
 
 #include "gui/gui_globals.h"
 #include "gui/procedure_failure.h"
-#include "startup/globals.h"
-#include "startup/launcher_holders.h"
-#include "startup/run_loop.h"
+#include "shared/globals.h"
+#include "launcher_holders.h"
+#include "run_loop.h"
 
 namespace vintor {
 

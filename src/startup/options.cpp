@@ -1,7 +1,7 @@
-#include "startup/options.h"
+#include "options.h"
 
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

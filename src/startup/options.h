@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor {
 

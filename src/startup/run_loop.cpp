@@ -1,6 +1,6 @@
 // The run loop: hosts the desktop and turns every exception that leaves its
 // event loop into a box, then resumes, leaves the desktop or ends the process.
-#include "startup/run_loop.h"
+#include "run_loop.h"
 
 #include <cstdlib>
 #include <exception>
@@ -13,10 +13,10 @@
 #include <win32/hooks.h>
 
 #include "desktop/console_application.h"
-#include "startup/crash_diagnostics.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
-#include "startup/message_catalog.h"
+#include "crash_diagnostics.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The run loop that hosts the text-mode desktop and turns the exceptions that
 // leave it into message boxes.
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor {
 

@@ -1,10 +1,10 @@
 // The catalog's titles and grid.
-#include "workspace/catalog_frame.h"
+#include "catalog_frame.h"
 
 #include <algorithm>
 #include <string>
 
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace vintor {
 

@@ -1,5 +1,5 @@
 // The table of field type words and their letters.
-#include "workspace/field_types.h"
+#include "field_types.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // The workspace's list collection.
-#include "workspace/lb_collection.h"
+#include "lb_collection.h"
 
 LB_Collection::LB_Collection(short aLimit, short aDelta) : TCollection(aLimit, aDelta) {}
 

@@ -1,5 +1,5 @@
 // The focused entry of a list box as a string.
-#include "workspace/list_text.h"
+#include "list_text.h"
 
 #include <vector>
 

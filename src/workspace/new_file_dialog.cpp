@@ -1,5 +1,5 @@
 // The new-file dialog and the demonstration data file.
-#include "workspace/new_file_dialog.h"
+#include "new_file_dialog.h"
 
 #include <fstream>
 #include <memory>
@@ -8,8 +8,8 @@
 #include <win32/regular_file.h>
 
 #include "desktop/commands.h"
-#include "startup/message_catalog.h"
-#include "workspace/lb_collection.h"
+#include "shared/message_catalog.h"
+#include "lb_collection.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

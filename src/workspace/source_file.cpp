@@ -1,5 +1,5 @@
 // The editor window on the current source file.
-#include "workspace/source_file.h"
+#include "source_file.h"
 
 #include "desktop/my_memo_editor.h"
 #include "workspace/workspace_globals.h"

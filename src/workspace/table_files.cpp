@@ -1,5 +1,5 @@
 // Creating tables from the schema columns and reading their fields back.
-#include "workspace/table_files.h"
+#include "table_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +13,12 @@
 #include <xbase/xbase.h>
 
 #include "desktop/app_globals.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
-#include "workspace/field_types.h"
-#include "workspace/lb_collection.h"
-#include "workspace/table_structure_dialog.h"
-#include "workspace/trim.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
+#include "field_types.h"
+#include "lb_collection.h"
+#include "table_structure_dialog.h"
+#include "trim.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

@@ -1,5 +1,5 @@
 // The table-structure dialog: population, keys, commands, fields and help.
-#include "workspace/table_structure_dialog.h"
+#include "table_structure_dialog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,14 +9,14 @@
 
 #include "desktop/commands.h"
 #include "desktop/help_window.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
-#include "startup/message_catalog.h"
-#include "workspace/field_types.h"
-#include "workspace/lb_collection.h"
-#include "workspace/list_text.h"
-#include "workspace/table_files.h"
-#include "workspace/trim.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
+#include "shared/message_catalog.h"
+#include "field_types.h"
+#include "lb_collection.h"
+#include "list_text.h"
+#include "table_files.h"
+#include "trim.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor {

@@ -1,5 +1,5 @@
 // Trimming of input texts.
-#include "workspace/trim.h"
+#include "trim.h"
 
 #include <cctype>
 

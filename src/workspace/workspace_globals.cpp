@@ -3,7 +3,7 @@
 
 #include <xbase/xbase.h>
 
-#include "workspace/lb_collection.h"
+#include "lb_collection.h"
 
 namespace vintor {
 

@@ -5,13 +5,13 @@
 #include <testsupport/files.h>
 
 #include "compiler/compile_command.h"
-#include "compiler/internal_functions.h"
-#include "compiler/source_parser.h"
+#include "internal_functions.h"
+#include "source_parser.h"
 #include "compiler_fixture.h"
 #include "desktop/commands.h"
 #include "desktop/my_memo_editor.h"
-#include "startup/exceptions.h"
-#include "startup/messages.h"
+#include "shared/exceptions.h"
+#include "shared/messages.h"
 #include "workspace/workspace_globals.h"
 
 namespace compiler_test {

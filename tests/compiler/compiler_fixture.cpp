@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "startup/globals.h"
-#include "startup/message_catalog.h"
+#include "shared/globals.h"
+#include "shared/message_catalog.h"
 
 namespace compiler_test {
 

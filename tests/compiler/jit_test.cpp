@@ -1,7 +1,7 @@
 // The internal-function table, the call emission by name, and the
 // demonstration's boxes in their order.
-#include "compiler/internal_functions.h"
-#include "compiler/jit_demonstration.h"
+#include "internal_functions.h"
+#include "jit_demonstration.h"
 #include "compiler_fixture.h"
 
 namespace compiler_test {

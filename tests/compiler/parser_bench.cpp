@@ -11,9 +11,9 @@
 #include <tui/headless.h>
 #include <tui/tv.h>
 
-#include "compiler/source_parser.h"
+#include "source_parser.h"
 #include "headless_app.h"
-#include "startup/exceptions.h"
+#include "shared/exceptions.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "compiler/namespace_directory.h"
-#include "compiler/source_parser.h"
+#include "namespace_directory.h"
+#include "source_parser.h"
 #include "compiler_fixture.h"
-#include "startup/exceptions.h"
-#include "startup/messages.h"
+#include "shared/exceptions.h"
+#include "shared/messages.h"
 
 namespace compiler_test {
 namespace {

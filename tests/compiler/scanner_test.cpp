@@ -2,10 +2,10 @@
 // quirks, the brace counter, the two scanner errors, and the column rule.
 #include <optional>
 
-#include "compiler/source_parser.h"
+#include "source_parser.h"
 #include "compiler_fixture.h"
-#include "startup/exceptions.h"
-#include "startup/messages.h"
+#include "shared/exceptions.h"
+#include "shared/messages.h"
 
 namespace compiler_test {
 namespace {

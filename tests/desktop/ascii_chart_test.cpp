@@ -5,10 +5,10 @@
 
 #include <testsupport/catalog_writer.h>
 
-#include "desktop/ascii_chart.h"
+#include "ascii_chart.h"
 #include "desktop/commands.h"
 #include "fixture.h"
-#include "startup/messages.h"
+#include "shared/messages.h"
 
 namespace vintor::test {
 namespace {

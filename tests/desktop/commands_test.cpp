@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ascii_chart.h"
+#include "ascii_chart.h"
 #include "desktop/commands.h"
-#include "desktop/new_project_dialog.h"
+#include "new_project_dialog.h"
 #include "fixture.h"
 
 namespace vintor::test {

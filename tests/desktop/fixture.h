@@ -5,7 +5,7 @@
 #include <testsupport/desktop_views.h>
 #include <testsupport/screen_text.h>
 
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor::test {
 

@@ -7,9 +7,9 @@
 
 #include "desktop/app_globals.h"
 #include "desktop/commands.h"
-#include "desktop/new_project_data.h"
-#include "desktop/new_project_dialog.h"
-#include "desktop/pe_exe_reader.h"
+#include "new_project_data.h"
+#include "new_project_dialog.h"
+#include "pe_exe_reader.h"
 #include "fixture.h"
 #include "workspace/catalog_dialog.h"
 

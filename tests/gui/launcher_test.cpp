@@ -7,8 +7,8 @@
 
 #include "gui/gui_globals.h"
 #include "gui/launcher_window.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
 
 namespace {
 

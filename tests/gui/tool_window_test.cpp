@@ -6,8 +6,8 @@
 #include <testsupport/gui_fixture.h>
 
 #include "gui/gui_globals.h"
-#include "gui/tool_window.h"
-#include "startup/exceptions.h"
+#include "tool_window.h"
+#include "shared/exceptions.h"
 
 namespace {
 

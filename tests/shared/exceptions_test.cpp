@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "startup/exceptions.h"
+#include "shared/exceptions.h"
 
 namespace vintor {
 namespace {

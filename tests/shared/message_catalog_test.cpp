@@ -14,9 +14,9 @@
 #include <testsupport/scratch_directory.h>
 
 #include "catalog_compiler.h"
-#include "startup/globals.h"
-#include "startup/message_catalog.h"
-#include "startup/message_catalog_reader.h"
+#include "shared/globals.h"
+#include "shared/message_catalog.h"
+#include "message_catalog_reader.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include <win32/crash.h>
 #include <win32/hooks.h>
 
-#include "startup/crash_diagnostics.h"
-#include "startup/exceptions.h"
+#include "crash_diagnostics.h"
+#include "shared/exceptions.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <testsupport/crash_child.h>
 
-#include "startup/message_catalog.h"
+#include "shared/message_catalog.h"
 
 namespace {
 

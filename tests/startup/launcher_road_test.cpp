@@ -7,9 +7,9 @@
 #include <testsupport/gui_fixture.h>
 
 #include "gui/gui_globals.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
-#include "startup/launcher_road.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
+#include "launcher_road.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <testsupport/scratch_directory.h>
 #include <windows.h>
 
-#include "startup/globals.h"
-#include "startup/message_catalog.h"
+#include "shared/globals.h"
+#include "shared/message_catalog.h"
 
 namespace fs = std::filesystem;
 

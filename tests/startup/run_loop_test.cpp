@@ -12,10 +12,10 @@
 #include <windows.h>
 #include <win32/crt.h>
 
-#include "startup/crash_diagnostics.h"
-#include "startup/exceptions.h"
-#include "startup/globals.h"
-#include "startup/run_loop.h"
+#include "crash_diagnostics.h"
+#include "shared/exceptions.h"
+#include "shared/globals.h"
+#include "run_loop.h"
 
 namespace vintor::test {
 namespace {

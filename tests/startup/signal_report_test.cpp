@@ -12,9 +12,9 @@
 
 #include <testsupport/crash_child.h>
 
-#include "startup/crash_diagnostics.h"
-#include "startup/exceptions.h"
-#include "startup/message_catalog.h"
+#include "crash_diagnostics.h"
+#include "shared/exceptions.h"
+#include "shared/message_catalog.h"
 
 namespace {
 

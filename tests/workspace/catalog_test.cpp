@@ -5,12 +5,12 @@
 
 #include "desktop/commands.h"
 #include "desktop/my_memo_editor.h"
-#include "desktop/new_project_dialog.h"
+#include "new_project_dialog.h"
 #include "fixture.h"
 #include "workspace/catalog_dialog.h"
-#include "workspace/catalog_frame.h"
-#include "workspace/lb_collection.h"
-#include "workspace/table_structure_dialog.h"
+#include "catalog_frame.h"
+#include "lb_collection.h"
+#include "table_structure_dialog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

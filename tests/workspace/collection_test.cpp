@@ -6,9 +6,9 @@
 #include <tui/tv.h>
 #include <win32/path.h>
 
-#include "workspace/lb_collection.h"
-#include "workspace/table_files.h"
-#include "workspace/trim.h"
+#include "lb_collection.h"
+#include "table_files.h"
+#include "trim.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "desktop/my_memo_editor.h"
 #include "workspace/catalog_dialog.h"
 #include "fixture.h"
-#include "startup/globals.h"
-#include "startup/messages.h"
-#include "workspace/source_file.h"
+#include "shared/globals.h"
+#include "shared/messages.h"
+#include "source_file.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

@@ -2,8 +2,8 @@
 
 #include "desktop/my_memo_editor.h"
 #include "workspace/catalog_dialog.h"
-#include "workspace/lb_collection.h"
-#include "workspace/table_structure_dialog.h"
+#include "lb_collection.h"
+#include "table_structure_dialog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

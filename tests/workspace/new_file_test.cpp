@@ -6,8 +6,8 @@
 
 #include "desktop/commands.h"
 #include "fixture.h"
-#include "workspace/lb_collection.h"
-#include "workspace/new_file_dialog.h"
+#include "lb_collection.h"
+#include "new_file_dialog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

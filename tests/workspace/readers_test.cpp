@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "fixture.h"
-#include "workspace/table_files.h"
-#include "workspace/table_structure_dialog.h"
+#include "table_files.h"
+#include "table_structure_dialog.h"
 
 namespace vintor::test {
 

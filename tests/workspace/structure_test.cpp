@@ -6,8 +6,8 @@
 
 #include "desktop/commands.h"
 #include "fixture.h"
-#include "startup/exceptions.h"
-#include "workspace/table_structure_dialog.h"
+#include "shared/exceptions.h"
+#include "table_structure_dialog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

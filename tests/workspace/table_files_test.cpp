@@ -15,10 +15,10 @@
 
 #include "desktop/app_globals.h"
 #include "fixture.h"
-#include "startup/exceptions.h"
-#include "workspace/lb_collection.h"
-#include "workspace/table_files.h"
-#include "workspace/table_structure_dialog.h"
+#include "shared/exceptions.h"
+#include "lb_collection.h"
+#include "table_files.h"
+#include "table_structure_dialog.h"
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "desktop/clock_view.h"
-#include "startup/globals.h"
-#include "startup/messages.h"
+#include "shared/globals.h"
+#include "shared/messages.h"
 #include "testsupport/catalog_writer.h"
 
 namespace vintor::test {

@@ -2,7 +2,7 @@
 
 #include "gui/gui_globals.h"
 #include "gui/launcher_window.h"
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor::test {
 

@@ -5,7 +5,7 @@
 
 #include <tui/tv.h>
 
-#include "startup/globals.h"
+#include "shared/globals.h"
 
 namespace vintor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/messages.h"
+#include "shared/messages.h"
 
 namespace vintor {
 
