@@ -1,11 +1,10 @@
 // MessageBoxA: handed to the installed back end, or written to standard error.
 #include <win32/messagebox.h>
+#include <win32/cp1252.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-
-#include "cp1252.h"
 
 namespace win32 {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-#include <win32/crt.h>
+#include <win32/crt_signals.h>
 
 namespace crt {
 

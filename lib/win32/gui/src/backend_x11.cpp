@@ -12,9 +12,9 @@
 #include <cairo-xlib.h>
 
 #include <win32/user32.h>
+#include <win32/cp1252.h>
 
 #include "backend.h"
-#include "../base/cp1252.h"
 #include "window.h"
 #include "window_pos.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include <win32/gdi32.h>
+#include <win32/cp1252.h>
 
-#include "../base/cp1252.h"
 #include "gdi.h"
 
 using namespace win32::detail;

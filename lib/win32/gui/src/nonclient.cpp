@@ -4,8 +4,8 @@
 
 #include <win32/gdi32.h>
 #include <win32/user32.h>
+#include <win32/cp1252.h>
 
-#include "../base/cp1252.h"
 #include "font.h"
 #include "gdi.h"
 

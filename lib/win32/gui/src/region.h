@@ -3,7 +3,7 @@
 // and the objects behind HRGN.
 #include <vector>
 
-#include <win32/base.h>
+#include <win32/geometry.h>
 
 namespace win32::detail {
 

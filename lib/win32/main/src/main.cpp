@@ -5,7 +5,7 @@
 
 #include <win32/kernel32.h>
 
-#include "base/command_line.h"
+#include "command_line.h"
 
 int main(int argc, char** argv) {
     win32::setProcessArguments(argc, argv);

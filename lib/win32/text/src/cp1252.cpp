@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "win32/cp1252.h"
 
 #include <climits>
 #include <cstring>

@@ -1,34 +1,15 @@
 #pragma once
-// The Windows C run time where it differs from glibc: its signal numbers and
-// signal calls, and text-mode file reading. The names carry their own prefix
-// or namespace so that they never replace glibc's.
+// The Windows C run time where it differs from glibc: text-mode file reading.
+// Its signal numbers and calls belong to the crash diagnostics, which
+// implement them (win32/crt_signals.h). The names carry their own namespace so
+// that they never replace glibc's.
 #include <cstdint>
 #include <istream>
 #include <memory>
 #include <streambuf>
 #include <string>
 
-// Signal numbers of the Windows C run time. CRT_SIGABRT is 22, which is
-// SIGTTOU on Linux: never hand these to glibc's signal functions.
-constexpr int CRT_SIGINT = 2;
-constexpr int CRT_SIGILL = 4;
-constexpr int CRT_SIGABRT_COMPAT = 6;
-constexpr int CRT_SIGFPE = 8;
-constexpr int CRT_SIGSEGV = 11;
-constexpr int CRT_SIGTERM = 15;
-constexpr int CRT_SIGBREAK = 21;
-constexpr int CRT_SIGABRT = 22;
-
 namespace crt {
-
-using SignalHandler = void (*)(int);
-
-// The C run time's signal, raise and system, Windows style, for the crash
-// diagnostics (which implement them): handlers are called on the raising
-// thread, so an exception they throw leaves raise() to its caller.
-SignalHandler signal(int crtSignal, SignalHandler handler);
-int raise(int crtSignal);
-int system(const char* command);
 
 // A file opened in the C run time's text mode for reading: a CR directly
 // followed by LF is read as one LF (any other CR stays), and a Ctrl-Z (0x1A)

@@ -1,7 +1,7 @@
 #pragma once
 // Fatal conditions the Windows way: the unhandled-exception filter that sees
 // processor faults as Windows exception codes, and the C run time's signal
-// handlers with the Windows signal numbers (win32/crt.h: CRT_SIGINT ...
+// handlers with the Windows signal numbers (win32/crt_signals.h: CRT_SIGINT ...
 // CRT_SIGABRT, crt::signal, crt::raise).
 //
 // All of it rests on one host signal dispatcher, installed by the first
@@ -19,7 +19,8 @@
 // written to standard error, the process-end hooks run and the process ends
 // with status 3, as the Windows C run time's abort ends it.
 #include <win32/base.h>
-#include <win32/crt.h>
+#include <win32/crt_signals.h>
+#include <win32/structured_exceptions.h>
 
 // The C run time's special handlers (the same values on Windows and glibc).
 inline const crt::SignalHandler CRT_SIG_DFL = reinterpret_cast<crt::SignalHandler>(0);

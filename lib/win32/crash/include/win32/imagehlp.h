@@ -3,6 +3,55 @@
 // report. The walk reads the unwind tables of the loaded code; it needs no
 // symbol files, so the symbol handler keeps no state.
 #include <win32/base.h>
+#include <win32/structured_exceptions.h>
+
+// ---- stack walking ---------------------------------------------------------------------------------
+enum ADDRESS_MODE {
+    AddrMode1616 = 0,
+    AddrMode1632 = 1,
+    AddrModeReal = 2,
+    AddrModeFlat = 3,
+};
+
+struct ADDRESS64 {
+    DWORD64 Offset;
+    WORD Segment;
+    ADDRESS_MODE Mode;
+};
+using LPADDRESS64 = ADDRESS64*;
+
+struct KDHELP64 {
+    DWORD64 Thread;
+    DWORD ThCallbackStack;
+    DWORD ThCallbackBStore;
+    DWORD NextCallback;
+    DWORD FramePointer;
+    DWORD64 KiCallUserMode;
+    DWORD64 KeUserCallbackDispatcher;
+    DWORD64 SystemRangeStart;
+    DWORD64 KiUserExceptionDispatcher;
+    DWORD64 StackBase;
+    DWORD64 StackLimit;
+    DWORD64 Reserved[5];
+};
+using PKDHELP64 = KDHELP64*;
+
+struct STACKFRAME64 {
+    ADDRESS64 AddrPC;
+    ADDRESS64 AddrReturn;
+    ADDRESS64 AddrFrame;
+    ADDRESS64 AddrStack;
+    ADDRESS64 AddrBStore;
+    PVOID FuncTableEntry;
+    DWORD64 Params[4];
+    BOOL Far;
+    BOOL Virtual;
+    DWORD64 Reserved[3];
+    KDHELP64 KdHelp;
+};
+using LPSTACKFRAME64 = STACKFRAME64*;
+
+constexpr DWORD IMAGE_FILE_MACHINE_AMD64 = 0x8664;
 
 using PREAD_PROCESS_MEMORY_ROUTINE64 = BOOL (*)(HANDLE process, DWORD64 baseAddress, PVOID buffer, DWORD size,
                                                 LPDWORD bytesRead);

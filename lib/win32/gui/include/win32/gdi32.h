@@ -2,6 +2,46 @@
 // gdi32 (and the device-context calls of user32): device contexts, brushes,
 // fonts, text, bitmaps, memory contexts, BitBlt, regions and clipping.
 #include <win32/base.h>
+#include <win32/geometry.h>
+
+// ---- painting (BeginPaint / EndPaint) ----------------------------------------------
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
+};
+using LPPAINTSTRUCT = PAINTSTRUCT*;
+
+// ---- bitmaps (the layout of the resource and file format, little-endian) -------------------
+struct BITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;   // positive: rows bottom-up
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+struct RGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
+
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
 
 // ---- device contexts ---------------------------------------------------------------
 constexpr DWORD DCX_WINDOW = 0x00000001;
