@@ -2,7 +2,8 @@
 // The basic Win32 types, handles, helper macros and last-error codes, with the
 // sizes of 64-bit Windows (LLP64): LONG is 32 bits, WCHAR a UTF-16 unit. The
 // structures of one part stand in that part's headers: windows in user32.h,
-// bitmaps in gdi32.h, exceptions in structured_exceptions.h. Names live in the
+// their geometry in geometry.h, painting and bitmaps in gdi32.h, exceptions
+// in structured_exceptions.h, the stack walk in imagehlp.h. Names live in the
 // global namespace, as code written against <windows.h> expects them; the
 // helpers are constexpr functions rather than macros so that they cannot
 // collide with other headers.
