@@ -5,7 +5,7 @@
 // source location per stack frame through the outside tool addr2line.exe.
 #include <cstdint>
 
-#include <win32/base.h>
+#include <win32/crash.h>
 
 namespace vintor {
 

@@ -1,7 +1,7 @@
 // The C run time's system(): the command interpreter's exit code.
 #include <gtest/gtest.h>
 
-#include <win32/crt.h>
+#include <win32/crt_signals.h>
 
 namespace {
 

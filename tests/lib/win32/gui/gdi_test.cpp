@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "cp1252.h"
+#include <win32/cp1252.h>
+
 #include "font.h"
 #include "headless_fixture.h"
 
