@@ -153,16 +153,40 @@ BREAKING_LINKS = [
 # check of the include rule, as a source added to the including target:
 # (the including target, the name included, the target whose include folder
 # is added so that the name resolves, or None when it resolves beside the
-# added source).
+# added source; whether the include stands under `#if __has_include`, as in
+# <windows.h>, which the compiling target's own links must then allow).
 BREAKING_INCLUDES = [
-    ("vintor_compiler", "workspace/workspace_globals.h", "vintor_desktop"),
-    ("xbase", "tui/tv.h", "tui"),
-    ("vintor_compiler", "../workspace/include/workspace/workspace_globals.h", None),
+    ("vintor_compiler", "workspace/workspace_globals.h", "vintor_desktop", False),
+    ("xbase", "tui/tv.h", "tui", False),
+    ("vintor_compiler", "../workspace/include/workspace/workspace_globals.h", None, False),
+    ("vintor_compiler", "win32/user32.h", "win32_gui", True),
 ]
 INJECTED_SOURCE = "layering_check_injected.cpp"
 
 HEADER_SUFFIXES = (".h", ".hh", ".hpp", ".hxx", ".inc")
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+DIRECTIVE = re.compile(r'^\s*#\s*(\w+)(.*)$')
+
+
+def scan_includes(text):
+    """(kind, name, guarded) for each #include of a text; guarded when it stands
+    inside an `#if __has_include(...)` block, which the preprocessor takes only
+    where the compiling target can see the header, that is, links its owner."""
+    found, guards = [], []
+    for line in text.splitlines():
+        directive = DIRECTIVE.match(line)
+        if not directive:
+            continue
+        word, rest = directive.groups()
+        if word in ("if", "ifdef", "ifndef"):
+            guards.append("__has_include" in rest)
+        elif word == "endif" and guards:
+            guards.pop()
+        elif word == "include":
+            include = INCLUDE.match(line)
+            if include:
+                found.append((include.group(1), include.group(2), any(guards)))
+    return found
 
 
 def link_violations(targets, reached):
@@ -223,7 +247,7 @@ class Headers:
                     text = (self.source / path).read_text(errors="replace")
                 except OSError:
                     text = ""
-            self.texts[path] = INCLUDE.findall(text)
+            self.texts[path] = scan_includes(text)
         return self.texts[path]
 
     def resolve(self, kind, name, including, folders):
@@ -266,14 +290,14 @@ def include_violations(targets, reached, headers, owned):
         seen, todo = {start}, [(start, start_owners)]
         while todo:
             path, path_owners = todo.pop()
-            for kind, name in headers.includes(path):
+            for kind, name, guarded in headers.includes(path):
                 included = headers.resolve(kind, name, path, folders)
                 if included is None:
                     continue
                 included_owners = headers.owners(included)
                 if not included_owners:
                     continue
-                if not allowed(path_owners, included_owners):
+                if not allowed({compiling} if guarded else path_owners, included_owners):
                     found.add(f"an include needs its target linked: {path} ({', '.join(sorted(path_owners))}) "
                               f"includes {name}, a header of {', '.join(sorted(included_owners))}")
                 if included not in seen:
@@ -296,7 +320,7 @@ def violations(targets, source, skip, virtual=None):
         include_violations(targets, reached, headers, headers.owned_headers(skip))
 
 
-def with_include(targets, source, including, name, provider):
+def with_include(targets, source, including, name, provider, guarded):
     """The targets with a source of `including` that includes `name`, and the
     include folder of `provider` that lets it resolve."""
     changed = {n: t.copy() for n, t in targets.items()}
@@ -308,7 +332,10 @@ def with_include(targets, source, including, name, provider):
         if not folders:
             sys.exit(f"no include folder of {provider} holds {name}: the include rule's case checks nothing")
         target.includes.append(folders[0])
-    return changed, {injected: f'#include "{name}"\n'}
+    text = f'#include "{name}"\n'
+    if guarded:
+        text = f'#if __has_include("{name}")\n{text}#endif\n'
+    return changed, {injected: text}
 
 
 def main():
@@ -321,7 +348,7 @@ def main():
     targets = read_targets(source, scratch)
 
     named = {name for link in BREAKING_LINKS for name in link} | \
-        {name for including, _, provider in BREAKING_INCLUDES for name in (including, provider) if name}
+        {name for including, _, provider, _ in BREAKING_INCLUDES for name in (including, provider) if name}
     missing = sorted(named - targets.keys())
     if missing:
         sys.exit("the code model has no target " + ", ".join(missing) + ": the rules would check nothing")
@@ -345,8 +372,8 @@ def main():
         with_link[link_from].dependencies.add(link_to)
         if len(violations(with_link, source, scratch)) <= len(broken):
             unnoticed.append(f"{link_from} -> {link_to}")
-    for including, name, provider in BREAKING_INCLUDES:
-        changed, virtual = with_include(targets, source, including, name, provider)
+    for including, name, provider, guarded in BREAKING_INCLUDES:
+        changed, virtual = with_include(targets, source, including, name, provider, guarded)
         if len(violations(changed, source, scratch, virtual)) <= len(broken):
             unnoticed.append(f"{including} includes {name}")
     if unnoticed:
