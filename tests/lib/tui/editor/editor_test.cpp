@@ -1,6 +1,8 @@
 // Editing: keys, selection, clipboard, undo, mouse, search, scrolling and the window's parts.
 #include "editor_fixture.h"
 
+#include <stdexcept>
+
 namespace edtest {
 namespace {
 
@@ -200,6 +202,21 @@ TEST_F(Editor, FindAndReplaceThroughTheDialogHook) {
     Hook::answers = {cmOK};
     keys({kbCtrlQ, 'f'});
     EXPECT_EQ(ed()->selStart, 8u);
+}
+
+// A command whose dialog fails holds the drawing back no longer than the
+// command runs: what is typed afterwards is on the screen.
+ushort failingDialog(int, ...) { throw std::runtime_error("no dialog"); }
+
+TEST_F(Editor, ACommandEndedByAnExceptionLeavesTheEditorDrawing) {
+    TEditor::editorDialog = failingDialog;
+    openText("abc");
+    TEvent e{};
+    e.what = evCommand;
+    e.message.command = cmFind;
+    EXPECT_THROW(ed()->handleEvent(e), std::runtime_error);
+    keys({'x'});
+    EXPECT_EQ(screen.text(1, 2, 4), "xabc");
 }
 
 TEST_F(Editor, TheWindowShowsBarsAndIndicatorWhileActive) {
