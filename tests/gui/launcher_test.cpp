@@ -12,9 +12,9 @@
 
 namespace {
 
-using Launcher = vintor::test::GuiTest;
+using LauncherTest = vintor::test::GuiTest;
 
-TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
+TEST_F(LauncherTest, FourButtonsWithTheirTextsIdsAndRows) {
     struct Expected {
         const char* text;
         int id, y;
@@ -67,7 +67,7 @@ TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
     EXPECT_TRUE(win32::headless::messageBoxes().empty());
 }
 
-TEST_F(Launcher, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCounts) {
+TEST_F(LauncherTest, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCounts) {
     steps().push_back([] {
         clickLauncherButton(3);   // Deutsch graphische-Oberfläche
         clickLauncherButton(1);   // arrives after the launcher is gone
@@ -84,7 +84,7 @@ TEST_F(Launcher, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCoun
     EXPECT_TRUE(IsWindowVisible(tool));
 }
 
-TEST_F(Launcher, FailuresRaiseTheirTextsAfterTheirBoxes) {
+TEST_F(LauncherTest, FailuresRaiseTheirTextsAfterTheirBoxes) {
     struct Case {
         const char* what;
         std::function<void()> arrange;

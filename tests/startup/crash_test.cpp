@@ -61,9 +61,9 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.scenario; }
 
-class ReportedFault : public CrashTest, public ::testing::WithParamInterface<FaultCase> {};
+class ReportedFaultTest : public CrashTest, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(ReportedFault, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestored) {
+TEST_P(ReportedFaultTest, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestored) {
     const FaultCase& c = GetParam();
     const ChildRun run = runChild(dir, c.scenario);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.out << run.err;
@@ -94,7 +94,7 @@ TEST_P(ReportedFault, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestore
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReportedFault,
+INSTANTIATE_TEST_SUITE_P(Faults, ReportedFaultTest,
                          ::testing::Values(FaultCase{"access-violation", "EXCEPTION_ACCESS_VIOLATION", 0x05, "accessViolation"},
                                            FaultCase{"illegal-instruction", "EXCEPTION_ILLEGAL_INSTRUCTION", 0x1D,
                                                      "illegalInstruction"},

@@ -13,9 +13,9 @@
 
 namespace {
 
-using Launcher = vintor::test::GuiTest;
+using LauncherRoadTest = vintor::test::GuiTest;
 
-TEST_F(Launcher, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1) {
+TEST_F(LauncherRoadTest, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1) {
     steps().push_back([] { clickLauncherButton(1); });   // English Graphical-User-Interface
     steps().push_back([] {
         HWND tool = vintor::guiWindow;
@@ -40,7 +40,7 @@ TEST_F(Launcher, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1
     EXPECT_EQ(vintor::uiLanguage, 1);
 }
 
-TEST_F(Launcher, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
+TEST_F(LauncherRoadTest, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
     // The kind decides the entry's status: 0 without a choice, 1 after "eeeeee".
     struct Case {
         const char* what;

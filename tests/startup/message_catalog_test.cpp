@@ -90,7 +90,7 @@ TEST(CatalogReader, LetterConversionAndBounds) {
 }
 
 // Runs in a folder of its own that holds the catalogs a case writes.
-class CatalogFiles : public testing::Test {
+class CatalogFilesTest : public testing::Test {
 protected:
     test::ScratchDirectory folder{"catalog_test"};
     test::CurrentDirectory inFolder{folder.path()};
@@ -98,7 +98,7 @@ protected:
     static void write(const std::string& name, const std::string& bytes) { test::writeFile(name, bytes); }
 };
 
-TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
+TEST_F(CatalogFilesTest, LanguageChoosesTheFileAtEveryLookup) {
     write("locale.eng", catcomp::encode({"domain", "English \xE4"}));
     write("locale.deu", catcomp::encode({"domain", "Deutsch \xFC"}));
     struct {
@@ -119,7 +119,7 @@ TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
     EXPECT_EQ(getMessage(1), "changed");
 }
 
-TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
+TEST_F(CatalogFilesTest, FailuresEndTheProcessWithTheirText) {
     std::string bad = catcomp::encode({"x"});
     bad[0] = 'X';
     write("bad", bad);

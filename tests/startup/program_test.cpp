@@ -34,7 +34,7 @@ struct Outcome {
     std::string out, err;
 };
 
-class Program : public testing::Test {
+class ProgramTest : public testing::Test {
 protected:
     vintor::test::ScratchDirectory folder{"program_test"};
 
@@ -167,7 +167,7 @@ struct PseudoTerminal {
 // The desktop draws on a terminal that addresses the cursor, or not at all:
 // before anything is drawn it ends with one line on standard error. The
 // input types that open no desktop go on without a terminal.
-TEST_F(Program, TheDesktopNeedsATerminal) {
+TEST_F(ProgramTest, TheDesktopNeedsATerminal) {
     std::ofstream(folder / "in.exe") << "";
     std::ofstream(folder / "in.prg") << "";
     Outcome piped = run({"-oout", "-iin.exe"});
@@ -194,7 +194,7 @@ TEST_F(Program, TheDesktopNeedsATerminal) {
 // Input that reaches its end (the terminal's other side is gone, and no
 // hang-up signal comes, as for a program outside the terminal's session)
 // ends the desktop as a hang-up does.
-TEST_F(Program, TheDesktopEndsWhenItsInputEnds) {
+TEST_F(ProgramTest, TheDesktopEndsWhenItsInputEnds) {
     std::ofstream(folder / "in.exe") << "";
     PseudoTerminal terminal;
     ASSERT_GE(terminal.theirs, 0);
@@ -212,7 +212,7 @@ TEST_F(Program, TheDesktopEndsWhenItsInputEnds) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << "status " << status;
 }
 
-TEST_F(Program, OptionErrorsAndMissingInput) {
+TEST_F(ProgramTest, OptionErrorsAndMissingInput) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -236,7 +236,7 @@ TEST_F(Program, OptionErrorsAndMissingInput) {
     }
 }
 
-TEST_F(Program, MissingOrDamagedCatalogs) {
+TEST_F(ProgramTest, MissingOrDamagedCatalogs) {
     fs::remove(folder / "locale.deu");
     Outcome german = run({"-ld", "-x"});
     EXPECT_EQ(german.status, 1);

@@ -40,9 +40,9 @@ public:
 
 // The desktop on an 80x25 headless screen (see testsupport/desktop_fixture.h),
 // run by the run loop itself.
-class RunLoopTest : public DesktopFixture {
+class RunLoopTest : public HeadlessDesktopTest {
 protected:
-    RunLoopTest() : DesktopFixture(80, 25) {}
+    RunLoopTest() : HeadlessDesktopTest(80, 25) {}
     void TearDown() override { stop(); }
 
     // The lines of the open box's text (from its text area's first row).

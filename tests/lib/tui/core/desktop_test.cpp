@@ -6,7 +6,7 @@ using namespace coretest;
 
 namespace {
 
-TEST_F(Desk, NextPrevTileAndCascadeArrangeTheWindows) {
+TEST_F(DeskTest, NextPrevTileAndCascadeArrangeTheWindows) {
     TWindow* w[3];
     for (int i = 0; i < 3; ++i) {
         w[i] = new TWindow(TRect(i * 5, i * 2, i * 5 + 30, i * 2 + 10), "W", short(i + 1));

@@ -15,7 +15,7 @@ namespace coretest {
 using App = vintor::test::DesktopApplication;
 
 // A screen and an application on it, disposed of properly at the end.
-struct Desk : ::testing::Test {
+struct DeskTest : ::testing::Test {
     THeadless screen{80, 25};
     App* app = nullptr;
 

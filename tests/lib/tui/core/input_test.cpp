@@ -15,7 +15,7 @@ struct MouseLog : TView {
     }
 };
 
-TEST_F(Desk, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
+TEST_F(DeskTest, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
     auto* v = new MouseLog(TRect(0, 0, 80, 23));
     desk()->insert(v);
     screen.click(5, 5);
@@ -45,7 +45,7 @@ TEST_F(Desk, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
     EXPECT_EQ(v->seen, (std::vector<std::string>{"1", "8", "8", "4", "2"}));
 }
 
-TEST_F(Desk, WindowsMoveAndCloseWithTheMouse) {
+TEST_F(DeskTest, WindowsMoveAndCloseWithTheMouse) {
     auto* w = new TWindow(TRect(10, 5, 40, 15), "Drag", wnNoNumber);
     desk()->insert(w);
     screen.pump();
@@ -74,7 +74,7 @@ TEST_F(Desk, WindowsMoveAndCloseWithTheMouse) {
     EXPECT_EQ(desk()->current, nullptr);
 }
 
-TEST_F(Desk, TheResizeCommandMovesAndSizesWithTheKeyboard) {
+TEST_F(DeskTest, TheResizeCommandMovesAndSizesWithTheKeyboard) {
     auto* w = new TWindow(TRect(10, 5, 40, 15), "Keys", wnNoNumber);
     desk()->insert(w);
     screen.command(cmResize);
@@ -104,7 +104,7 @@ TEST_F(Desk, TheResizeCommandMovesAndSizesWithTheKeyboard) {
     EXPECT_EQ(d->origin.x, -29);
 }
 
-TEST_F(Desk, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
+TEST_F(DeskTest, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
     struct Listener : TView {
         int changes = 0;
         Listener() : TView(TRect(0, 0, 1, 1)) { eventMask |= evBroadcast; }

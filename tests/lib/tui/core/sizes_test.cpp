@@ -43,7 +43,7 @@ std::string cells(const THeadless& s) {
     return all;
 }
 
-TEST_F(Desk, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
+TEST_F(DeskTest, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
     struct Case {
         const char* what;
         Kind kind;

@@ -21,7 +21,7 @@ namespace edtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Saves = EditorTest;
+using SaveTest = EditorTest;
 
 struct Report {
     int saved = -1;
@@ -114,7 +114,7 @@ Report saveInChild(TFileEditor* e, const Case& c) {
     return r;
 }
 
-TEST_F(Saves, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
+TEST_F(SaveTest, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
     const bool root = ::geteuid() == 0;
     const mode_t mask = ::umask(0);
     ::umask(mask);

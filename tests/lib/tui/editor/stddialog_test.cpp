@@ -9,11 +9,11 @@
 namespace edtest {
 namespace {
 
-using StdDialogs = EditorTest;
+using StdDialogsTest = EditorTest;
 
 using vintor::test::onScreen;
 
-TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
+TEST_F(StdDialogsTest, QuestionsAndReportsAreMessageBoxes) {
     TEditor::editorDialog = stdEditorDialog;
     char name[TFileEditor::maxPath] = "/tmp/x.prg";
     struct Case {
@@ -65,7 +65,7 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
     EXPECT_EQ(TEditor::editorDialog(edFind, &rec), cmCancel);   // no find dialog of its own
 }
 
-TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
+TEST_F(StdDialogsTest, SaveAsAsksForTheNameInTheFileDialog) {
     TEditor::editorDialog = stdEditorDialog;
     openText("text");
     const std::string target = (dir / "saved.prg").string();
@@ -96,7 +96,7 @@ TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
 
 // The editor keeps its file's real path; the boxes and the file dialog show
 // it in the screen's code page, and a name typed there reaches the disk in UTF-8.
-TEST_F(StdDialogs, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
+TEST_F(StdDialogsTest, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
     TEditor::editorDialog = stdEditorDialog;
     char utf8[TFileEditor::maxPath] = "/tmp/B\xC3\xBC" "cher.prg";
     screen.then([&] {

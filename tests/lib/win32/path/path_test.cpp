@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Resolve : public ::testing::Test {
+class ResolveTest : public ::testing::Test {
 protected:
   void SetUp() override {
     fs::create_directories("Data/Sub");
@@ -27,7 +27,7 @@ protected:
 
 } // namespace
 
-TEST_F(Resolve, MatchesEachComponentIgnoringAsciiCase) {
+TEST_F(ResolveTest, MatchesEachComponentIgnoringAsciiCase) {
   const std::pair<const char*, const char*> cases[] = {
       {"kunden.DBF", "kunden.DBF"},
       {"kunden.dbf", "kunden.DBF"},
