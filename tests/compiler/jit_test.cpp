@@ -4,7 +4,7 @@
 #include "compiler/jit_demonstration.h"
 #include "compiler_fixture.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 using namespace asmjit;
@@ -92,4 +92,4 @@ TEST_F(JitTest, EmitInternalCallByName) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

@@ -13,7 +13,7 @@
 #include "startup/exceptions.h"
 #include "startup/messages.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,4 +196,4 @@ TEST_F(ParserTest, EnsureDirectoryReportsOtherCreationFailures) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

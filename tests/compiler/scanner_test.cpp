@@ -7,7 +7,7 @@
 #include "startup/exceptions.h"
 #include "startup/messages.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 using vintor::SourceParser;
@@ -135,4 +135,4 @@ TEST_F(ScannerTest, SteppingBackBeforeTheFirstCharacterReadsNothing) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

@@ -10,9 +10,10 @@
 #include "startup/exceptions.h"
 #include "startup/globals.h"
 
+namespace vintor::test {
 namespace {
 
-using LauncherTest = vintor::test::GuiTest;
+using LauncherTest = GuiTest;
 
 TEST_F(LauncherTest, FourButtonsWithTheirTextsIdsAndRows) {
     struct Expected {
@@ -122,3 +123,4 @@ TEST_F(LauncherTest, FailuresRaiseTheirTextsAfterTheirBoxes) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -9,6 +9,7 @@
 #include "gui/tool_window.h"
 #include "startup/exceptions.h"
 
+namespace vintor::test {
 namespace {
 
 using vintor::guiWindow;
@@ -17,7 +18,7 @@ constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), white = RGB(255, 
 constexpr COLORREF clientBlue = RGB(0, 100, 255), strip = RGB(0, 10, 200), captionBox = RGB(0, 10, 255),
                    captionText = RGB(0, 255, 255), yellow = RGB(255, 255, 0);
 
-class ToolWindowTest : public vintor::test::GuiTest {
+class ToolWindowTest : public GuiTest {
 protected:
     // The window as the entry has it when its loop runs.
     void open(bool withTitleAndCaptions = true) {
@@ -286,3 +287,4 @@ TEST_F(ToolWindowTest, RegistrationAndCreationFailures) {
 }
 
 } // namespace
+} // namespace vintor::test

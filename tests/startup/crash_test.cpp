@@ -11,11 +11,8 @@
 
 #include "startup/message_catalog.h"
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::ChildRun;
-using vintor::test::linesOf;
-using vintor::test::runChild;
 
 // One address line of the report: the command, the tool's answer lines, the
 // status. The tool answers for "main" first (it reads it as an address too),
@@ -49,7 +46,7 @@ bool names(const std::string& answer, const char* function) {
 
 class CrashTest : public ::testing::Test {
 protected:
-    vintor::test::CrashDirectory dir{CRASH_CHILD};
+    CrashDirectory dir{CRASH_CHILD};
 };
 
 struct FaultCase {
@@ -133,3 +130,4 @@ TEST_F(CrashTest, SignalsWithoutReachableCatcherReportOnStandardErrorWithStatus3
 }
 
 } // namespace
+} // namespace vintor::test

@@ -4,7 +4,7 @@
 
 #include "startup/exceptions.h"
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 TEST(Exceptions, CarryTextAndPositionThroughTheBase) {
@@ -23,4 +23,4 @@ TEST(Exceptions, CarryTextAndPositionThroughTheBase) {
 }
 
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

@@ -11,9 +11,10 @@
 #include "startup/globals.h"
 #include "startup/launcher_road.h"
 
+namespace vintor::test {
 namespace {
 
-using LauncherRoadTest = vintor::test::GuiTest;
+using LauncherRoadTest = GuiTest;
 
 TEST_F(LauncherRoadTest, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1) {
     steps().push_back([] { clickLauncherButton(1); });   // English Graphical-User-Interface
@@ -75,3 +76,4 @@ TEST_F(LauncherRoadTest, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLi
 }
 
 } // namespace
+} // namespace vintor::test

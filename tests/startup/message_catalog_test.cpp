@@ -20,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -259,4 +259,4 @@ TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
 }
 
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

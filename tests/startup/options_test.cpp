@@ -16,7 +16,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 struct Box {
@@ -45,7 +45,7 @@ std::string commandLineBox(std::uint8_t language, const std::string& text) {
 
 class EntryTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory folder{"entry_test"};
+    ScratchDirectory folder{"entry_test"};
     win32::MessageBoxBackend previous = nullptr;
 
     void SetUp() override {
@@ -151,4 +151,4 @@ TEST_F(EntryTest, ArgumentListKeepsTheLowByteOfEachUnit) {
 }
 
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

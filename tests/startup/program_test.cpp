@@ -27,6 +27,7 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
 struct Outcome {
@@ -36,7 +37,7 @@ struct Outcome {
 
 class ProgramTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory folder{"program_test"};
+    ScratchDirectory folder{"program_test"};
 
     void SetUp() override {
         for (const char* name : {"vintor64", "locale.eng", "locale.deu"})
@@ -98,8 +99,8 @@ protected:
         Outcome result;
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (fs::exists(folder / "stdout"))
-            result.out = vintor::test::readFile(folder / "stdout");
-        result.err = vintor::test::readFile(folder / "stderr");
+            result.out = readFile(folder / "stdout");
+        result.err = readFile(folder / "stderr");
         return result;
     }
 
@@ -242,7 +243,7 @@ TEST_F(ProgramTest, MissingOrDamagedCatalogs) {
     EXPECT_EQ(german.status, 1);
     EXPECT_EQ(german.err, "can not open input file: locale.deu");
 
-    std::string bytes = vintor::test::readFile(folder / "locale.eng");
+    std::string bytes = readFile(folder / "locale.eng");
     bytes[0] = 0;
     std::ofstream(folder / "locale.eng", std::ios::binary | std::ios::trunc) << bytes;
     Outcome damaged = run({"-x"});
@@ -262,7 +263,7 @@ TEST_F(ProgramTest, MissingOrDamagedCatalogs) {
     fs::remove(folder / "locale.eng");
 
     // The domain name alone: the option error's message 6 is not there.
-    vintor::test::writeCatalog(folder / "locale.eng", {"vintor64"});
+    writeCatalog(folder / "locale.eng", {"vintor64"});
     Outcome tooShort = run({"-x"});
     EXPECT_EQ(tooShort.status, 1);
     EXPECT_EQ(tooShort.err, "can not read binary locale.");
@@ -270,3 +271,4 @@ TEST_F(ProgramTest, MissingOrDamagedCatalogs) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -16,6 +16,7 @@
 #include "startup/exceptions.h"
 #include "startup/message_catalog.h"
 
+namespace vintor::test {
 namespace {
 
 std::string reportOf(std::uint32_t kind, std::uint32_t code) {
@@ -77,7 +78,7 @@ protected:
     void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
 private:
-    vintor::test::CrashDirectory dir_;
+    CrashDirectory dir_;
     char previous_[4096] = {};
 };
 
@@ -139,3 +140,4 @@ TEST(CrtSignals, OnlyTheSixWindowsNumbersAndNeverTheHostsTtyStops) {
 }
 
 } // namespace
+} // namespace vintor::test

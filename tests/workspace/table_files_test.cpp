@@ -22,12 +22,11 @@
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {
+namespace {
 
 using Structure = ConsoleApplication::VN_dBaseNewFile;
 
 const Fields kundenFields = {{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "2"}, {"GEBURT", "date", "8", "0"}};
-
-namespace {
 
 // `count` char fields F1, F2, ... of the length `length`.
 Fields manyFields(int count, const std::string& length) {

@@ -2,8 +2,7 @@
 // groups' ownership of subviews, and the Alt-key helpers.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 TEST_F(DeskTest, NextPrevTileAndCascadeArrangeTheWindows) {
@@ -102,3 +101,4 @@ TEST(Keys, AltCodesAndHotKeys) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -3,8 +3,7 @@
 
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 // A view whose colour index is looked up through its owners' palettes.
@@ -294,3 +293,4 @@ TEST_F(DeskTest, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -9,7 +9,7 @@
 
 #include "tui/tv.h"
 
-namespace coretest {
+namespace vintor::test {
 
 // An application with only a desktop, unless a test asks for the stock status line.
 using App = vintor::test::DesktopApplication;
@@ -44,4 +44,4 @@ struct Recorder : TView {
 // The screen rows as UTF-8 lines, for failure messages.
 std::string dump(const THeadless& s);
 
-}  // namespace coretest
+}  // namespace vintor::test

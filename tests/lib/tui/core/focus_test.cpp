@@ -1,8 +1,7 @@
 // Which view is current and focused after inserts, Tab, selection and removal.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 struct FocusTest : DeskTest {
@@ -146,3 +145,4 @@ TEST_F(FocusTest, AViewMayDisposeOfItsWindowWhileHandlingAnEvent) {
 }
 
 }  // namespace
+}  // namespace vintor::test

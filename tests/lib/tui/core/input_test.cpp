@@ -2,8 +2,7 @@
 // and the keyboard, and the command set.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 struct MouseLog : TView {
@@ -146,10 +145,6 @@ TEST_F(DeskTest, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
     EXPECT_FALSE(TView::commandEnabled(cmClose));
 }
 
-}  // namespace
-
-namespace {
-
 // Notes when each wait that the loop asks of the driver would end, on the
 // wall clock in milliseconds.
 struct WaitLog : THeadlessDriver {
@@ -164,8 +159,6 @@ struct WaitLog : THeadlessDriver {
         return THeadlessDriver::getEvent(e, timeoutMs);
     }
 };
-
-}  // namespace
 
 // Idle, the loop sleeps until the wall-clock second turns (so that a clock
 // changes with it), not in short slices; idle work that changed the command
@@ -223,3 +216,6 @@ TEST(IdleLoop, SleepsUntilTheSecondTurnsAndBroadcastsIdleChangesFirst) {
     TObject::destroy(app);
     TScreen::setDriver(nullptr);
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 struct ModalTest : DeskTest {
@@ -222,3 +221,4 @@ TEST_F(ModalTest, AnExceptionFromDrawLeavesInsertAndTheLocksUnchanged) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -2,8 +2,7 @@
 // under the mouse, broadcasts to all, window numbers and the quit command.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 struct RoutingTest : ::testing::Test {
@@ -118,3 +117,4 @@ TEST_F(RoutingTest, AltDigitSelectsTheWindowOfThatNumberAndQuitEndsRun) {
 }
 
 }  // namespace
+}  // namespace vintor::test

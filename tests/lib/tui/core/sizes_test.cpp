@@ -6,8 +6,7 @@
 
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 enum Kind { plainView, window, dialog };
@@ -117,3 +116,4 @@ TEST_F(DeskTest, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 struct Step {
@@ -269,4 +269,4 @@ TEST_F(EditorTest, ScrollingFollowsTheCursorAndTheBars) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

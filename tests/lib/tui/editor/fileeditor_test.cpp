@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 using FileEditorTest = EditorTest;
@@ -232,7 +232,6 @@ TEST_F(FileEditorTest, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
     EXPECT_TRUE(ed()->modified);
 }
 
-
 // The question about another program's change comes only for such a change:
 // not for the editor's own saves, nor for a name just chosen in Save As.
 TEST_F(FileEditorTest, OnlyAnotherProgramsChangeIsAskedAbout) {
@@ -338,4 +337,4 @@ TEST_F(FileEditorTest, RelativeNamesBecomeFullPaths) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -5,7 +5,7 @@
 #include <functional>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 // The lines of a text as the editor shows them: split at '\n', a CR before it dropped.
@@ -252,4 +252,4 @@ TEST_F(LinesTest, APasteIsOneChangeInTheFilesLineEnds) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

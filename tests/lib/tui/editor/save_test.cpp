@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -429,4 +429,4 @@ TEST_F(SaveTest, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -6,12 +6,10 @@
 
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 using StdDialogsTest = EditorTest;
-
-using vintor::test::onScreen;
 
 TEST_F(StdDialogsTest, QuestionsAndReportsAreMessageBoxes) {
     TEditor::editorDialog = stdEditorDialog;
@@ -130,4 +128,4 @@ TEST_F(StdDialogsTest, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -10,20 +10,19 @@
 
 #include "tui/tv.h"
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::compileHelp;
 
 // An application with only a desktop, and a scratch directory for files.
 class HelpWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { app = new vintor::test::DesktopApplication; }
+    void SetUp() override { app = new DesktopApplication; }
     void TearDown() override { TObject::destroy(app); }
 
-    vintor::test::ScratchDirectory scratch{"help"};
+    ScratchDirectory scratch{"help"};
     const std::filesystem::path& dir = scratch.path();
     THeadless screen{80, 25};
-    vintor::test::DesktopApplication* app = nullptr;
+    DesktopApplication* app = nullptr;
 };
 
 const std::string source =
@@ -104,3 +103,4 @@ TEST_F(HelpWindowTest, LeavesTheHelpCommandAlone) {
 }
 
 }  // namespace
+}  // namespace vintor::test

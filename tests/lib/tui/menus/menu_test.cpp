@@ -4,6 +4,9 @@
 
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using MenuTest = AppTest;
 
 TEST_F(MenuTest, BarShowsTitlesWithShortcutLetters) {
@@ -208,3 +211,6 @@ TEST_F(MenuTest, AnExceptionLeavesTheMenuUnchangedAndTheMenuStillWorks) {
     screen.pump();
     EXPECT_EQ(app->commands, std::vector<ushort>{cmNewProject});
 }
+
+} // namespace
+} // namespace vintor::test

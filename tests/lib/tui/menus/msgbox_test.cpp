@@ -6,11 +6,12 @@
 
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using MessageBoxTest = AppTest;
 
-namespace {
 const TRect runLoopBox(10, 7, 60, 19);
-}
 
 TEST_F(MessageBoxTest, LayoutAndColoursOfAYesNoBox) {
     screen.then([&] {
@@ -171,3 +172,6 @@ TEST_F(MessageBoxTest, AnExceptionPassesThroughAndBoxesWorkAfterwards) {
     screen.pump();
     EXPECT_EQ(app->commands, std::vector<ushort>{cmNewProject});
 }
+
+}  // namespace
+}  // namespace vintor::test

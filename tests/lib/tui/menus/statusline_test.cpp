@@ -2,12 +2,13 @@
 // empty clickable slot, mouse tracking and the choice of definition.
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using StatusLineTest = AppTest;
 
-namespace {
 const int row = 24;
 const int slot = 39;   // the empty item's two columns follow the visible ones
-}
 
 TEST_F(StatusLineTest, DrawsVisibleItemsThenTheEmptySlot) {
     EXPECT_EQ(screen.text(0, row, 43), " F1 Help  F3 New  F10 Menu  F2 Compile     ");
@@ -83,13 +84,11 @@ TEST_F(StatusLineTest, ThePressedItemIsHighlightedWhileHeld) {
     EXPECT_EQ(screen.attr(12, row), 0x70);
 }
 
-namespace {
 // A window whose help context picks the status definition.
 class ContextWindow : public TWindow {
 public:
     explicit ContextWindow(ushort ctx) : TWindow(TRect(5, 2, 30, 10), "W", wnNoNumber) { helpCtx = ctx; }
 };
-}  // namespace
 
 TEST_F(StatusLineTest, UpdatePicksTheDefinitionOfTheTopViewsHelpContext) {
     TStatusLine* line = new TStatusLine(TRect(0, 20, 80, 21),
@@ -118,3 +117,6 @@ TEST_F(StatusLineTest, UpdatePicksTheDefinitionOfTheTopViewsHelpContext) {
     EXPECT_TRUE(app->commands.empty());
     EXPECT_EQ(app->keys, std::vector<ushort>{kbF9});
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -12,13 +12,14 @@
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
 class TextModeTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory scratch{"win32_text"};
+    ScratchDirectory scratch{"win32_text"};
     fs::path path = scratch / "text.txt";
-    void write(const std::string& bytes) { vintor::test::writeFile(path, bytes); }
+    void write(const std::string& bytes) { writeFile(path, bytes); }
 };
 
 TEST_F(TextModeTest, TranslatesLineEndsAndStopsAtCtrlZ) {
@@ -79,3 +80,4 @@ TEST_F(TextModeTest, MissingFileFailsLikeAStream) {
 }
 
 } // namespace
+} // namespace vintor::test

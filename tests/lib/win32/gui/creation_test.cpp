@@ -4,6 +4,7 @@
 
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
 using CreationTest = HeadlessTest;
@@ -176,3 +177,4 @@ TEST_F(CreationTest, DestroyHidesDeactivatesThenDestroysParentBeforeChildren) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -7,6 +7,7 @@
 #include "font.h"
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
 class GdiTest : public HeadlessTest {
@@ -183,3 +184,4 @@ TEST(GdiValues, ArialIsServedByLiberationSans) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -2,6 +2,7 @@
 // queue's order and the quit flag, the button, Alt+F4.
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
 using InputTest = HeadlessTest;
@@ -205,3 +206,4 @@ TEST_F(InputTest, ButtonClickThatDestroysItsParentCountsOnce) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -2,6 +2,7 @@
 // frame repaint of WM_SETTEXT, and what a hidden window draws.
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
 using PaintTest = HeadlessTest;
@@ -94,3 +95,4 @@ TEST_F(PaintTest, HiddenWindowDrawsNothingAndIsNotPainted) {
 }
 
 } // namespace
+} // namespace vintor::test
