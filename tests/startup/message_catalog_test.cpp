@@ -225,16 +225,22 @@ TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
         bool dialog;
     };
     const Group groups[] = {
-        {"menu bar", {msgMenuFile, msgMenuWindow, msgMenuInfo}, false},
-        {"file menu", {msgMenuNewProject, msgMenuItem101, msgMenuItem102, msgMenuQuit}, false},
-        {"window menu", {msgMenuResize, msgMenuNext, msgMenuPrevious, msgMenuClose}, false},
-        {"info menu", {msgMenuItem205, msgMenuItem206, msgMenuAbout}, false},
-        {"new project", {msgProjectPathLabel, msgProjectOkButton, msgProjectBrowseButton, msgCancelButton,
-                         msgHelpButton}, true},
-        {"table structure", {msgTableNameLabel, msgFieldNameLabel, msgFieldTypeLabel, msgFieldLengthLabel,
-                             msgFieldDecimalsLabel, msgAddFieldButton, msgDeleteFieldButton, msgCreateTableButton},
-         true},
-        {"new file", {msgAcceptButton, msgNewFileLabel, msgCancelButton}, true},
+        {.name = "menu bar", .messages = {msgMenuFile, msgMenuWindow, msgMenuInfo}, .dialog = false},
+        {.name = "file menu",
+         .messages = {msgMenuNewProject, msgMenuItem101, msgMenuItem102, msgMenuQuit},
+         .dialog = false},
+        {.name = "window menu",
+         .messages = {msgMenuResize, msgMenuNext, msgMenuPrevious, msgMenuClose},
+         .dialog = false},
+        {.name = "info menu", .messages = {msgMenuItem205, msgMenuItem206, msgMenuAbout}, .dialog = false},
+        {.name = "new project",
+         .messages = {msgProjectPathLabel, msgProjectOkButton, msgProjectBrowseButton, msgCancelButton, msgHelpButton},
+         .dialog = true},
+        {.name = "table structure",
+         .messages = {msgTableNameLabel, msgFieldNameLabel, msgFieldTypeLabel, msgFieldLengthLabel,
+                      msgFieldDecimalsLabel, msgAddFieldButton, msgDeleteFieldButton, msgCreateTableButton},
+         .dialog = true},
+        {.name = "new file", .messages = {msgAcceptButton, msgNewFileLabel, msgCancelButton}, .dialog = true},
     };
     for (const char* name : {"locale.eng", "locale.deu"}) {
         LocaleCatalog catalog = builtCatalog(name);

@@ -378,10 +378,26 @@ TEST(CreateTable, AFailedReCreateLeavesEveryOldFileAsItWas) {
     xbInt16 result;
   };
   const Case cases[] = {
-      {"read-only table, new memo", kundenFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
-      {"read-only table, no memo", plainFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
-      {"read-only memo, new memo", kundenFields(), "x.DBT", 0, xb::XB_SEEK_ERROR},
-      {"file-size limit", kundenFields(), nullptr, 300, xb::XB_WRITE_ERROR},
+      {.what = "read-only table, new memo",
+       .fields = kundenFields(),
+       .readOnly = "x.DBF",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "read-only table, no memo",
+       .fields = plainFields(),
+       .readOnly = "x.DBF",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "read-only memo, new memo",
+       .fields = kundenFields(),
+       .readOnly = "x.DBT",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "file-size limit",
+       .fields = kundenFields(),
+       .readOnly = nullptr,
+       .sizeLimit = 300,
+       .result = xb::XB_WRITE_ERROR},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -96,17 +96,46 @@ TEST_F(FileEditorTest, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
         };
     };
     const Case cases[] = {
-        {"letters shown, a letter typed at the end", "Gr\xC3\xB6\xC3\x9F" "e\n", type({kbEnd, 0x81}), true,
-         "Gr\x94\xE1" "e\x81", "Gr\xC3\xB6\xC3\x9F" "e\xC3\xBC\n"},
-        {"a character the code page lacks keeps its bytes", "\xE2\x82\xAC x\n", type({kbRight, 'y'}), true,
-         "?y x", "\xE2\x82\xAC" "y x\n"},
-        {"backspace and delete take whole characters", "a\xC3\xA9\xE2\x82\xAC" "b\n", type({kbRight, kbDel, kbEnd, kbLeft, kbBack}), true,
-         "ab", "ab\n"},
-        {"a Latin-1 file keeps its bytes", "Gr\xF6\xDF" "e\n", type({kbEnd, 0x81}), false,
-         "Gr\xF6\xDF" "e\x81", "Gr\xF6\xDF" "e\x81\n"},
-        {"a paste into a UTF-8 file", "ok\n", [this] { screen.paste("\x94!"); screen.pump(); }, true,
-         "\x94!ok", "\xC3\xB6!ok\n"},
-        {"a new file is written in UTF-8", nullptr, type({0x81}), true, "\x81", "\xC3\xBC"},
+        {.name = "letters shown, a letter typed at the end",
+         .content = "Gr\xC3\xB6\xC3\x9F" "e\n",
+         .act = type({kbEnd, 0x81}),
+         .utf8 = true,
+         .row = "Gr\x94\xE1" "e\x81",
+         .saved = "Gr\xC3\xB6\xC3\x9F" "e\xC3\xBC\n"},
+        {.name = "a character the code page lacks keeps its bytes",
+         .content = "\xE2\x82\xAC x\n",
+         .act = type({kbRight, 'y'}),
+         .utf8 = true,
+         .row = "?y x",
+         .saved = "\xE2\x82\xAC" "y x\n"},
+        {.name = "backspace and delete take whole characters",
+         .content = "a\xC3\xA9\xE2\x82\xAC" "b\n",
+         .act = type({kbRight, kbDel, kbEnd, kbLeft, kbBack}),
+         .utf8 = true,
+         .row = "ab",
+         .saved = "ab\n"},
+        {.name = "a Latin-1 file keeps its bytes",
+         .content = "Gr\xF6\xDF" "e\n",
+         .act = type({kbEnd, 0x81}),
+         .utf8 = false,
+         .row = "Gr\xF6\xDF" "e\x81",
+         .saved = "Gr\xF6\xDF" "e\x81\n"},
+        {.name = "a paste into a UTF-8 file",
+         .content = "ok\n",
+         .act =
+             [this] {
+                 screen.paste("\x94!");
+                 screen.pump();
+             },
+         .utf8 = true,
+         .row = "\x94!ok",
+         .saved = "\xC3\xB6!ok\n"},
+        {.name = "a new file is written in UTF-8",
+         .content = nullptr,
+         .act = type({0x81}),
+         .utf8 = true,
+         .row = "\x81",
+         .saved = "\xC3\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +197,9 @@ TEST_F(FileEditorTest, ClosingAModifiedEditorAsks) {
         bool valid;
         std::string onDisk;
     };
-    const Case cases[] = {{cmYes, true, "xold"}, {cmNo, true, "old"}, {cmCancel, false, "old"}};
+    const Case cases[] = {{.answer = cmYes, .valid = true, .onDisk = "xold"},
+                          {.answer = cmNo, .valid = true, .onDisk = "old"},
+                          {.answer = cmCancel, .valid = false, .onDisk = "old"}};
     TEditor::editorDialog = Hook::dialog;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

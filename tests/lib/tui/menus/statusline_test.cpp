@@ -50,14 +50,15 @@ TEST_F(StatusLineTest, ClicksSendTheCommandOfTheItemReleasedOn) {
         std::vector<ushort> expected;
     };
     const Case cases[] = {
-        {2, 2, false, {cmShowHelp}},
-        {8, 8, false, {cmShowHelp}},      // the trailing blank belongs to the item
-        {9, 9, false, {cmNewProject}},
-        {2, 12, false, {cmNewProject}},   // dragged onto the next item
-        {slot, slot, false, {}},          // the slot's command is disabled
-        {slot, slot + 1, true, {cmResize}},
-        {slot + 2, slot + 2, true, {}},   // past the last slot
-        {2, 70, false, {}},               // dragged off the items
+        {.pressX = 2, .releaseX = 2, .resizeOn = false, .expected = {cmShowHelp}},
+        // The trailing blank belongs to the item.
+        {.pressX = 8, .releaseX = 8, .resizeOn = false, .expected = {cmShowHelp}},
+        {.pressX = 9, .releaseX = 9, .resizeOn = false, .expected = {cmNewProject}},
+        {.pressX = 2, .releaseX = 12, .resizeOn = false, .expected = {cmNewProject}},  // dragged onto the next item
+        {.pressX = slot, .releaseX = slot, .resizeOn = false, .expected = {}},         // the slot's command is disabled
+        {.pressX = slot, .releaseX = slot + 1, .resizeOn = true, .expected = {cmResize}},
+        {.pressX = slot + 2, .releaseX = slot + 2, .resizeOn = true, .expected = {}},  // past the last slot
+        {.pressX = 2, .releaseX = 70, .resizeOn = false, .expected = {}},              // dragged off the items
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressX << " -> " << c.releaseX);
