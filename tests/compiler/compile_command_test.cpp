@@ -14,12 +14,10 @@
 #include "shared/messages.h"
 #include "workspace/workspace_globals.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
-using vintor::test::readFile;
-using vintor::test::writeFile;
 
 class CompileCommandTest : public CompilerTest {
 protected:
@@ -205,4 +203,4 @@ TEST_F(CompileCommandTest, ASourceNameFromTheScreenIsSavedAndReadAsItsUtf8File) 
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

@@ -6,7 +6,7 @@
 #include "shared/globals.h"
 #include "shared/message_catalog.h"
 
-namespace compiler_test {
+namespace vintor::test {
 
 namespace {
 
@@ -73,4 +73,4 @@ void CompilerTest::restartRecorder() {
 
 std::string message(unsigned number) { return vintor::getMessage(number); }
 
-} // namespace compiler_test
+} // namespace vintor::test

@@ -14,7 +14,7 @@
 
 #include "headless_app.h"
 
-namespace compiler_test {
+namespace vintor::test {
 
 struct Box {
     std::string title;   // "Warning", "Error", "Information"
@@ -65,4 +65,4 @@ protected:
 // The catalog text of a message number in English.
 std::string message(unsigned number);
 
-} // namespace compiler_test
+} // namespace vintor::test

@@ -5,7 +5,7 @@
 #include <tui/headless.h>
 #include <tui/tv.h>
 
-namespace compiler_test {
+namespace vintor::test {
 
 class BoxApp : public TApplication {
 public:
@@ -20,4 +20,4 @@ inline void answerBoxes(THeadless& screen) {
     });
 }
 
-} // namespace compiler_test
+} // namespace vintor::test

@@ -4,7 +4,7 @@
 #include "jit_demonstration.h"
 #include "compiler_fixture.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 using namespace asmjit;
@@ -66,11 +66,11 @@ TEST_F(JitTest, EmitInternalCallByName) {
         bool found;
     };
     const Case cases[] = {
-        {"registered name", true, "calledFunc2", true},
-        {"unknown name", true, "calledFunc3", false},
-        {"the empty record's empty name", true, "", false},
-        {"a name differing in case", true, "calledfunc1", false},
-        {"map cleared", false, "calledFunc1", false},
+        {.what = "registered name", .registered = true, .name = "calledFunc2", .found = true},
+        {.what = "unknown name", .registered = true, .name = "calledFunc3", .found = false},
+        {.what = "the empty record's empty name", .registered = true, .name = "", .found = false},
+        {.what = "a name differing in case", .registered = true, .name = "calledfunc1", .found = false},
+        {.what = "map cleared", .registered = false, .name = "calledFunc1", .found = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,4 +92,4 @@ TEST_F(JitTest, EmitInternalCallByName) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

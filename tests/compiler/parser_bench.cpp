@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using compiler_test::answerBoxes;
-using compiler_test::BoxApp;
+using vintor::test::answerBoxes;
+using vintor::test::BoxApp;
 
 std::string statementSource(std::size_t bytes) {
     std::ostringstream text;

@@ -89,9 +89,9 @@ void enterScratch() {
     fs::current_path(scratch);
     std::atexit(removeScratch);
     screen = new THeadless(80, 25);
-    new compiler_test::BoxApp;
+    new vintor::test::BoxApp;
     screen->pump();
-    compiler_test::answerBoxes(*screen);
+    vintor::test::answerBoxes(*screen);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "shared/exceptions.h"
 #include "shared/messages.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,34 +51,70 @@ protected:
 TEST_F(ParserTest, StatementCases) {
     const std::string longName(300, 'n');
     const StatementCase cases[] = {
-        {"one statement", "namespace pascal module m1;", {"dir erstellt", "==> m1"}},
-        {"two statements, one for each language",
-         "namespace pascal module a;\nnamespace dbase module b;",
-         {"dir erstellt", "==> a", "dir erstellt", "==> b"}, "", 2},
-        {"\"namespace\" in any case", "NameSpace pascal module a;", {"dir erstellt", "==> a"}},
-        {"a capital in the language word", "namespace Pascal module a;", {}, "pascal or dbase expected", 1, 18},
-        {"wrong six-letter language word", "namespace pascax module a;", {}, "pascal or dbase expected", 1, 18},
-        {"a capital in \"module\"", "namespace dbase Module a;", {"dir erstellt"}, message(vintor::msgModuleExpected),
-         1, 24},
-        {"a digit in the name", "namespace pascal module a1b;", {"dir erstellt", "==> a1b"}},
-        {"separators before \";\"", "namespace pascal module a (* c *)\n // x\n  ;", {"dir erstellt", "==> a"}, "", 3},
-        {"a brace comment and stray braces before \";\"", "namespace pascal module a {xy} }}};",
-         {"dir erstellt", "zuzzuu", "==> a"}},
-        {"the line end after a brace comment counts", "namespace pascal module a {x}\n;",
-         {"dir erstellt", "zuzzuu", "==> a"}, "", 2},
-        {"a second identifier after the name", "namespace pascal module a b;", {"dir erstellt"},
-         message(vintor::msgSemicolonExpected), 1, 28},
-        {"the end of the text after the name", "namespace pascal module a", {"dir erstellt"},
-         message(vintor::msgSemicolonExpected), 1, 27},
-        {"\";\" after the language word ends the statement", "namespace pascal ; namespace dbase module x;",
-         {"dir erstellt", "dir erstellt", "==> x"}},
-        {"\"namespace\" alone", "namespace", {}},
-        {"a digit first: nothing is parsed", "1 namespace nonsense", {}},
-        {"a reserved word first", "program x;", {}, "namespace expected", 1, 9},
-        {"a long module name", "namespace dbase module " + longName + ";", {"dir erstellt", "==> " + longName}},
-        {"a scanner error passes through", "namespace pascal /x", {"dir erstellt"}, message(vintor::msgNotSupported),
-         1, 20},
-        {"a control byte stops the loop", "namespace dbase module a;\x01namespace x", {"dir erstellt", "==> a"}},
+        {.what = "one statement", .text = "namespace pascal module m1;", .boxes = {"dir erstellt", "==> m1"}},
+        {.what = "two statements, one for each language",
+         .text = "namespace pascal module a;\nnamespace dbase module b;",
+         .boxes = {"dir erstellt", "==> a", "dir erstellt", "==> b"},
+         .line = 2},
+        {.what = "\"namespace\" in any case", .text = "NameSpace pascal module a;", .boxes = {"dir erstellt", "==> a"}},
+        {.what = "a capital in the language word",
+         .text = "namespace Pascal module a;",
+         .boxes = {},
+         .error = "pascal or dbase expected",
+         .column = 18},
+        {.what = "wrong six-letter language word",
+         .text = "namespace pascax module a;",
+         .boxes = {},
+         .error = "pascal or dbase expected",
+         .column = 18},
+        {.what = "a capital in \"module\"",
+         .text = "namespace dbase Module a;",
+         .boxes = {"dir erstellt"},
+         .error = message(vintor::msgModuleExpected),
+         .column = 24},
+        {.what = "a digit in the name", .text = "namespace pascal module a1b;", .boxes = {"dir erstellt", "==> a1b"}},
+        {.what = "separators before \";\"",
+         .text = "namespace pascal module a (* c *)\n // x\n  ;",
+         .boxes = {"dir erstellt", "==> a"},
+         .line = 3},
+        {.what = "a brace comment and stray braces before \";\"",
+         .text = "namespace pascal module a {xy} }}};",
+         .boxes = {"dir erstellt", "zuzzuu", "==> a"}},
+        {.what = "the line end after a brace comment counts",
+         .text = "namespace pascal module a {x}\n;",
+         .boxes = {"dir erstellt", "zuzzuu", "==> a"},
+         .line = 2},
+        {.what = "a second identifier after the name",
+         .text = "namespace pascal module a b;",
+         .boxes = {"dir erstellt"},
+         .error = message(vintor::msgSemicolonExpected),
+         .column = 28},
+        {.what = "the end of the text after the name",
+         .text = "namespace pascal module a",
+         .boxes = {"dir erstellt"},
+         .error = message(vintor::msgSemicolonExpected),
+         .column = 27},
+        {.what = "\";\" after the language word ends the statement",
+         .text = "namespace pascal ; namespace dbase module x;",
+         .boxes = {"dir erstellt", "dir erstellt", "==> x"}},
+        {.what = "\"namespace\" alone", .text = "namespace", .boxes = {}},
+        {.what = "a digit first: nothing is parsed", .text = "1 namespace nonsense", .boxes = {}},
+        {.what = "a reserved word first",
+         .text = "program x;",
+         .boxes = {},
+         .error = "namespace expected",
+         .column = 9},
+        {.what = "a long module name",
+         .text = "namespace dbase module " + longName + ";",
+         .boxes = {"dir erstellt", "==> " + longName}},
+        {.what = "a scanner error passes through",
+         .text = "namespace pascal /x",
+         .boxes = {"dir erstellt"},
+         .error = message(vintor::msgNotSupported),
+         .column = 20},
+        {.what = "a control byte stops the loop",
+         .text = "namespace dbase module a;\x01namespace x",
+         .boxes = {"dir erstellt", "==> a"}},
     };
     for (const StatementCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,11 +157,23 @@ TEST_F(ParserTest, EnsureDirectoryCases) {
         bool existsAfter;
     };
     const Case cases[] = {
-        {"present", "existing", {"dir exists"}, "", true},
-        {"missing", "fresh", {"dir erstellt"}, "", true},
-        {"its parent missing", "missing/sub", {}, message(vintor::msgDirPathNotFound), false},
-        {"a dangling link in its place", "dangling", {}, message(vintor::msgDirExists), false},
-        {"a file in its place: passed over", "plainfile", {}, "", false},
+        {.what = "present", .name = "existing", .boxes = {"dir exists"}, .error = "", .existsAfter = true},
+        {.what = "missing", .name = "fresh", .boxes = {"dir erstellt"}, .error = "", .existsAfter = true},
+        {.what = "its parent missing",
+         .name = "missing/sub",
+         .boxes = {},
+         .error = message(vintor::msgDirPathNotFound),
+         .existsAfter = false},
+        {.what = "a dangling link in its place",
+         .name = "dangling",
+         .boxes = {},
+         .error = message(vintor::msgDirExists),
+         .existsAfter = false},
+        {.what = "a file in its place: passed over",
+         .name = "plainfile",
+         .boxes = {},
+         .error = "",
+         .existsAfter = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,4 +244,4 @@ TEST_F(ParserTest, EnsureDirectoryReportsOtherCreationFailures) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

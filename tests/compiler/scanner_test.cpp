@@ -7,7 +7,7 @@
 #include "shared/exceptions.h"
 #include "shared/messages.h"
 
-namespace compiler_test {
+namespace vintor::test {
 namespace {
 
 using vintor::SourceParser;
@@ -32,32 +32,54 @@ class ScannerTest : public CompilerTest {};
 
 TEST_F(ScannerTest, NextTokenCases) {
     const ScanCase cases[] = {
-        {"empty source", "", {0}},
-        {"line end in a parenthesis comment, then a letter", "(* a\n*)b", {'b'}, 0, {}, 2, 0, "b"},
-        {"a closed parenthesis comment", "(* x *) y", {'y'}},
-        {"\"**)\" does not close", "(* x **) y", {0}, 0, {}, 1, 1},
-        {"\"*\", line end, \")\": not counted, not closed", "(* x *\n) y", {0}, 0, {}, 1, 1},
-        {"\"(\" and the letter after it are skipped", "(a c", {'c'}},
-        {"\"(\" last", "x(", {'x', 0}},
-        {"line comment, identifier on the next line", "// note\nabc", {'a'}, 0, {}, 2},
-        {"block comment with a line end", "/* a\nb */ ;", {';'}, 0, {}, 2},
-        {"line comment to the end", "// note", {0}},
-        {"block comment left open", "/* note", {0}},
-        {"\"/\" and another character", "/x", {}, vintor::msgNotSupported},
-        {"\"/\" last", "ab /", {'a', 'b'}, vintor::msgNotSupported},
-        {"stray \"}\"", "}", {}, vintor::msgNoOpenBrace},
-        {"three stray \"}\" after a brace comment of two", "{ab} }}}", {' ', 0}, 0, {"zuzzuu"}},
-        {"a fourth stray \"}\"", "{ab} }}}}", {' '}, vintor::msgNoOpenBrace, {"zuzzuu"}},
-        {"the blank after a brace comment comes back", "{x} word", {' ', 'w'}, 0, {"zuzzuu"}, 1, 0, "w"},
-        {"brace comment left open", "{ open", {0}},
-        {"brace comment as the whole source", "{}", {0}, 0, {"zuzzuu"}},
-        {"a directive: its name in token, the character after it back",
-         "{$mode}", {'}', 0}, 0, {}, 1, 0, "mode"},
-        {"a directive at the end", "{$", {0}},
-        {"a byte above 0x7F", "\x80", {-128}},
-        {"a control byte", "\x03" "abc", {3}},
-        {"CR and LF each count, a CR LF pair twice", "\r\n\rx", {'x'}, 0, {}, 4},
-        {"tab is a blank", "\tx", {'x'}},
+        {.what = "empty source", .text = "", .results = {0}},
+        {.what = "line end in a parenthesis comment, then a letter",
+         .text = "(* a\n*)b",
+         .results = {'b'},
+         .line = 2,
+         .token = "b"},
+        {.what = "a closed parenthesis comment", .text = "(* x *) y", .results = {'y'}},
+        {.what = "\"**)\" does not close", .text = "(* x **) y", .results = {0}, .commentDepth = 1},
+        {.what = "\"*\", line end, \")\": not counted, not closed",
+         .text = "(* x *\n) y",
+         .results = {0},
+         .commentDepth = 1},
+        {.what = "\"(\" and the letter after it are skipped", .text = "(a c", .results = {'c'}},
+        {.what = "\"(\" last", .text = "x(", .results = {'x', 0}},
+        {.what = "line comment, identifier on the next line", .text = "// note\nabc", .results = {'a'}, .line = 2},
+        {.what = "block comment with a line end", .text = "/* a\nb */ ;", .results = {';'}, .line = 2},
+        {.what = "line comment to the end", .text = "// note", .results = {0}},
+        {.what = "block comment left open", .text = "/* note", .results = {0}},
+        {.what = "\"/\" and another character", .text = "/x", .results = {}, .error = vintor::msgNotSupported},
+        {.what = "\"/\" last", .text = "ab /", .results = {'a', 'b'}, .error = vintor::msgNotSupported},
+        {.what = "stray \"}\"", .text = "}", .results = {}, .error = vintor::msgNoOpenBrace},
+        {.what = "three stray \"}\" after a brace comment of two",
+         .text = "{ab} }}}",
+         .results = {' ', 0},
+         .boxes = {"zuzzuu"}},
+        {.what = "a fourth stray \"}\"",
+         .text = "{ab} }}}}",
+         .results = {' '},
+         .error = vintor::msgNoOpenBrace,
+         .boxes = {"zuzzuu"}},
+        {.what = "the blank after a brace comment comes back",
+         .text = "{x} word",
+         .results = {' ', 'w'},
+         .boxes = {"zuzzuu"},
+         .token = "w"},
+        {.what = "brace comment left open", .text = "{ open", .results = {0}},
+        {.what = "brace comment as the whole source", .text = "{}", .results = {0}, .boxes = {"zuzzuu"}},
+        {.what = "a directive: its name in token, the character after it back",
+         .text = "{$mode}",
+         .results = {'}', 0},
+         .token = "mode"},
+        {.what = "a directive at the end", .text = "{$", .results = {0}},
+        {.what = "a byte above 0x7F", .text = "\x80", .results = {-128}},
+        {.what = "a control byte",
+         .text = "\x03" "abc",
+         .results = {3}},
+        {.what = "CR and LF each count, a CR LF pair twice", .text = "\r\n\rx", .results = {'x'}, .line = 4},
+        {.what = "tab is a blank", .text = "\tx", .results = {'x'}},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,4 +157,4 @@ TEST_F(ScannerTest, SteppingBackBeforeTheFirstCharacterReadsNothing) {
 }
 
 } // namespace
-} // namespace compiler_test
+} // namespace vintor::test

@@ -7,7 +7,7 @@ void DesktopTest::SetUp() {
         start();
 }
 
-void DesktopTest::start(const ArgumentList& arguments) { DesktopFixture::start(arguments); }
+void DesktopTest::start(const ArgumentList& arguments) { HeadlessDesktopTest::start(arguments); }
 
 void DesktopTest::TearDown() { stop(); }
 

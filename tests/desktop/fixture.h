@@ -9,9 +9,9 @@
 
 namespace vintor::test {
 
-class DesktopTest : public DesktopFixture {
+class DesktopTest : public HeadlessDesktopTest {
 protected:
-    DesktopTest() : DesktopFixture(80, 25) {}
+    DesktopTest() : HeadlessDesktopTest(80, 25) {}
     void SetUp() override;
     void TearDown() override;
 

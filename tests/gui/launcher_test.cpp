@@ -10,11 +10,12 @@
 #include "shared/exceptions.h"
 #include "shared/globals.h"
 
+namespace vintor::test {
 namespace {
 
-using Launcher = vintor::test::GuiTest;
+using LauncherTest = GuiTest;
 
-TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
+TEST_F(LauncherTest, FourButtonsWithTheirTextsIdsAndRows) {
     struct Expected {
         const char* text;
         int id, y;
@@ -67,7 +68,7 @@ TEST_F(Launcher, FourButtonsWithTheirTextsIdsAndRows) {
     EXPECT_TRUE(win32::headless::messageBoxes().empty());
 }
 
-TEST_F(Launcher, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCounts) {
+TEST_F(LauncherTest, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCounts) {
     steps().push_back([] {
         clickLauncherButton(3);   // Deutsch graphische-Oberfläche
         clickLauncherButton(1);   // arrives after the launcher is gone
@@ -84,7 +85,7 @@ TEST_F(Launcher, GermanGraphicalChoiceOpensTheToolWindowAndOnlyTheFirstClickCoun
     EXPECT_TRUE(IsWindowVisible(tool));
 }
 
-TEST_F(Launcher, FailuresRaiseTheirTextsAfterTheirBoxes) {
+TEST_F(LauncherTest, FailuresRaiseTheirTextsAfterTheirBoxes) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -122,3 +123,4 @@ TEST_F(Launcher, FailuresRaiseTheirTextsAfterTheirBoxes) {
 }
 
 } // namespace
+} // namespace vintor::test

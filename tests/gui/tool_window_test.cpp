@@ -9,6 +9,7 @@
 #include "tool_window.h"
 #include "shared/exceptions.h"
 
+namespace vintor::test {
 namespace {
 
 using vintor::guiWindow;
@@ -17,7 +18,7 @@ constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), white = RGB(255, 
 constexpr COLORREF clientBlue = RGB(0, 100, 255), strip = RGB(0, 10, 200), captionBox = RGB(0, 10, 255),
                    captionText = RGB(0, 255, 255), yellow = RGB(255, 255, 0);
 
-class ToolWindow : public vintor::test::GuiTest {
+class ToolWindowTest : public GuiTest {
 protected:
     // The window as the entry has it when its loop runs.
     void open(bool withTitleAndCaptions = true) {
@@ -46,7 +47,7 @@ protected:
     std::vector<std::string> captions{"File", "Edit", "Tools"};
 };
 
-TEST_F(ToolWindow, PictureAfterTheEntrySetTitleAndCaptions) {
+TEST_F(ToolWindowTest, PictureAfterTheEntrySetTitleAndCaptions) {
     open();
     // Window 800 x 600, client inset 10/33/10/10: w = 790.
     struct Case {
@@ -96,7 +97,7 @@ TEST_F(ToolWindow, PictureAfterTheEntrySetTitleAndCaptions) {
     DeleteObject(font);
 }
 
-TEST_F(ToolWindow, WithoutTitleAndCaptionsOnlyGradientAndBackground) {
+TEST_F(ToolWindowTest, WithoutTitleAndCaptionsOnlyGradientAndBackground) {
     open(false);
     // The overlapped style without its system menu, so no caption buttons.
     EXPECT_EQ(GetWindowLongA(guiWindow, GWL_STYLE) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
@@ -107,7 +108,7 @@ TEST_F(ToolWindow, WithoutTitleAndCaptionsOnlyGradientAndBackground) {
     EXPECT_EQ(at(400, 33 + 20), clientBlue);
 }
 
-TEST_F(ToolWindow, CloseButtonHoverAtTheZoneEdges) {
+TEST_F(ToolWindowTest, CloseButtonHoverAtTheZoneEdges) {
     open();
     const int W = 800;
     struct Case {
@@ -127,7 +128,7 @@ TEST_F(ToolWindow, CloseButtonHoverAtTheZoneEdges) {
     }
 }
 
-TEST_F(ToolWindow, ClickInTheCloseZoneEndsTheLoopAndBesideItDoesNot) {
+TEST_F(ToolWindowTest, ClickInTheCloseZoneEndsTheLoopAndBesideItDoesNot) {
     // Separate windows: two quick presses a pixel apart would be a double click.
     for (int dx : {800 - 10, 800 - 9}) {
         win32::headless::reset();
@@ -150,7 +151,7 @@ TEST_F(ToolWindow, ClickInTheCloseZoneEndsTheLoopAndBesideItDoesNot) {
 
 // A frame repaint for a region: only the part of the region outside the
 // client area turns red again, and the system's region stays usable.
-TEST_F(ToolWindow, FramePaintForARegionKeepsToItOutsideTheClient) {
+TEST_F(ToolWindowTest, FramePaintForARegionKeepsToItOutsideTheClient) {
     open();
     const COLORREF green = RGB(0, 200, 0);
     HDC dc = GetDCEx(guiWindow, nullptr, DCX_WINDOW | DCX_USESTYLE);
@@ -186,7 +187,7 @@ TEST_F(ToolWindow, FramePaintForARegionKeepsToItOutsideTheClient) {
 // Every paint handler gives back what it takes: the contexts it obtains and
 // the brushes, fonts, bitmaps and regions it makes. Handles are handed out in
 // rising order, so anything still alive between two fresh brushes leaked.
-TEST_F(ToolWindow, PaintHandlersReleaseEveryContextAndObject) {
+TEST_F(ToolWindowTest, PaintHandlersReleaseEveryContextAndObject) {
     open();
     const int W = 800;
     POINT hot = onScreen(guiWindow, W - 25, 20), cold = onScreen(guiWindow, 100, 20);
@@ -219,7 +220,7 @@ TEST_F(ToolWindow, PaintHandlersReleaseEveryContextAndObject) {
     EXPECT_EQ(live, 0);
 }
 
-TEST_F(ToolWindow, GradientOfANarrowerWindow) {
+TEST_F(ToolWindowTest, GradientOfANarrowerWindow) {
     open();
     SetWindowPos(guiWindow, nullptr, 0, 0, 520, 600, SWP_NOMOVE | SWP_NOZORDER);
     SetWindowTextA(guiWindow, "Tabuldesk");   // a frame repaint after the resize
@@ -232,7 +233,7 @@ TEST_F(ToolWindow, GradientOfANarrowerWindow) {
     EXPECT_EQ(at(515, 300), red);
 }
 
-TEST_F(ToolWindow, MaximiseRestoreAndMinimiseRepaintTheFrame) {
+TEST_F(ToolWindowTest, MaximiseRestoreAndMinimiseRepaintTheFrame) {
     open();
     RECT normal;
     GetWindowRect(guiWindow, &normal);
@@ -256,7 +257,7 @@ TEST_F(ToolWindow, MaximiseRestoreAndMinimiseRepaintTheFrame) {
     EXPECT_EQ(at(400, 20), RGB(255, 400 * 255 / 790, 0));
 }
 
-TEST_F(ToolWindow, RegistrationAndCreationFailures) {
+TEST_F(ToolWindowTest, RegistrationAndCreationFailures) {
     win32::headless::failNextRegistration("tool");
     testing::internal::CaptureStdout();
     try {
@@ -286,3 +287,4 @@ TEST_F(ToolWindow, RegistrationAndCreationFailures) {
 }
 
 } // namespace
+} // namespace vintor::test

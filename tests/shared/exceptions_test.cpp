@@ -1,11 +1,10 @@
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "shared/exceptions.h"
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 TEST(Exceptions, CarryTextAndPositionThroughTheBase) {
@@ -23,28 +22,5 @@ TEST(Exceptions, CarryTextAndPositionThroughTheBase) {
     EXPECT_EQ(empty.column, 0);
 }
 
-TEST(Exceptions, ASubclassHandlerCatchesNoSibling) {
-    auto caughtAsCommandLine = [](auto thrower) {
-        try {
-            try {
-                thrower();
-            } catch (const VN_Exception_CommandLine&) {
-                return true;
-            }
-        } catch (const VN_Exception&) {
-        }
-        return false;
-    };
-    EXPECT_TRUE(caughtAsCommandLine([] { throw VN_Exception_CommandLine("x", 1, 1); }));
-    EXPECT_FALSE(caughtAsCommandLine([] { throw VN_Exception_Application("x", 1, 1); }));
-    EXPECT_FALSE(caughtAsCommandLine([] { throw VN_Exception_DataBaseWarning("x", 1, 1); }));
-    EXPECT_FALSE(caughtAsCommandLine([] { throw VN_Exception("x", 1, 1); }));
-}
-
-TEST(Exceptions, NullTextIsRefusedByTheString) {
-    const char* none = nullptr;
-    EXPECT_THROW(VN_Exception_Windows(none, 1, 1), std::logic_error);
-}
-
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

@@ -20,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -90,7 +90,7 @@ TEST(CatalogReader, LetterConversionAndBounds) {
 }
 
 // Runs in a folder of its own that holds the catalogs a case writes.
-class CatalogFiles : public testing::Test {
+class CatalogFilesTest : public testing::Test {
 protected:
     test::ScratchDirectory folder{"catalog_test"};
     test::CurrentDirectory inFolder{folder.path()};
@@ -98,7 +98,7 @@ protected:
     static void write(const std::string& name, const std::string& bytes) { test::writeFile(name, bytes); }
 };
 
-TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
+TEST_F(CatalogFilesTest, LanguageChoosesTheFileAtEveryLookup) {
     write("locale.eng", catcomp::encode({"domain", "English \xE4"}));
     write("locale.deu", catcomp::encode({"domain", "Deutsch \xFC"}));
     struct {
@@ -119,7 +119,7 @@ TEST_F(CatalogFiles, LanguageChoosesTheFileAtEveryLookup) {
     EXPECT_EQ(getMessage(1), "changed");
 }
 
-TEST_F(CatalogFiles, FailuresEndTheProcessWithTheirText) {
+TEST_F(CatalogFilesTest, FailuresEndTheProcessWithTheirText) {
     std::string bad = catcomp::encode({"x"});
     bad[0] = 'X';
     write("bad", bad);
@@ -225,16 +225,22 @@ TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
         bool dialog;
     };
     const Group groups[] = {
-        {"menu bar", {msgMenuFile, msgMenuWindow, msgMenuInfo}, false},
-        {"file menu", {msgMenuNewProject, msgMenuItem101, msgMenuItem102, msgMenuQuit}, false},
-        {"window menu", {msgMenuResize, msgMenuNext, msgMenuPrevious, msgMenuClose}, false},
-        {"info menu", {msgMenuItem205, msgMenuItem206, msgMenuAbout}, false},
-        {"new project", {msgProjectPathLabel, msgProjectOkButton, msgProjectBrowseButton, msgCancelButton,
-                         msgHelpButton}, true},
-        {"table structure", {msgTableNameLabel, msgFieldNameLabel, msgFieldTypeLabel, msgFieldLengthLabel,
-                             msgFieldDecimalsLabel, msgAddFieldButton, msgDeleteFieldButton, msgCreateTableButton},
-         true},
-        {"new file", {msgAcceptButton, msgNewFileLabel, msgCancelButton}, true},
+        {.name = "menu bar", .messages = {msgMenuFile, msgMenuWindow, msgMenuInfo}, .dialog = false},
+        {.name = "file menu",
+         .messages = {msgMenuNewProject, msgMenuItem101, msgMenuItem102, msgMenuQuit},
+         .dialog = false},
+        {.name = "window menu",
+         .messages = {msgMenuResize, msgMenuNext, msgMenuPrevious, msgMenuClose},
+         .dialog = false},
+        {.name = "info menu", .messages = {msgMenuItem205, msgMenuItem206, msgMenuAbout}, .dialog = false},
+        {.name = "new project",
+         .messages = {msgProjectPathLabel, msgProjectOkButton, msgProjectBrowseButton, msgCancelButton, msgHelpButton},
+         .dialog = true},
+        {.name = "table structure",
+         .messages = {msgTableNameLabel, msgFieldNameLabel, msgFieldTypeLabel, msgFieldLengthLabel,
+                      msgFieldDecimalsLabel, msgAddFieldButton, msgDeleteFieldButton, msgCreateTableButton},
+         .dialog = true},
+        {.name = "new file", .messages = {msgAcceptButton, msgNewFileLabel, msgCancelButton}, .dialog = true},
     };
     for (const char* name : {"locale.eng", "locale.deu"}) {
         LocaleCatalog catalog = builtCatalog(name);
@@ -259,4 +265,4 @@ TEST(BuiltCatalogs, HotKeysAreDistinctInEveryMenuAndDialog) {
 }
 
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

@@ -11,11 +11,8 @@
 
 #include "shared/message_catalog.h"
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::ChildRun;
-using vintor::test::linesOf;
-using vintor::test::runChild;
 
 // One address line of the report: the command, the tool's answer lines, the
 // status. The tool answers for "main" first (it reads it as an address too),
@@ -49,7 +46,7 @@ bool names(const std::string& answer, const char* function) {
 
 class CrashTest : public ::testing::Test {
 protected:
-    vintor::test::CrashDirectory dir{CRASH_CHILD};
+    CrashDirectory dir{CRASH_CHILD};
 };
 
 struct FaultCase {
@@ -61,9 +58,9 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.scenario; }
 
-class ReportedFault : public CrashTest, public ::testing::WithParamInterface<FaultCase> {};
+class ReportedFaultTest : public CrashTest, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(ReportedFault, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestored) {
+TEST_P(ReportedFaultTest, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestored) {
     const FaultCase& c = GetParam();
     const ChildRun run = runChild(dir, c.scenario);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.out << run.err;
@@ -94,7 +91,7 @@ TEST_P(ReportedFault, HeadingThenOneAddressLinePerFrameAfterTheTerminalIsRestore
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReportedFault,
+INSTANTIATE_TEST_SUITE_P(Faults, ReportedFaultTest,
                          ::testing::Values(FaultCase{"access-violation", "EXCEPTION_ACCESS_VIOLATION", 0x05, "accessViolation"},
                                            FaultCase{"illegal-instruction", "EXCEPTION_ILLEGAL_INSTRUCTION", 0x1D,
                                                      "illegalInstruction"},
@@ -133,3 +130,4 @@ TEST_F(CrashTest, SignalsWithoutReachableCatcherReportOnStandardErrorWithStatus3
 }
 
 } // namespace
+} // namespace vintor::test

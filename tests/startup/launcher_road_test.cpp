@@ -11,11 +11,12 @@
 #include "shared/globals.h"
 #include "launcher_road.h"
 
+namespace vintor::test {
 namespace {
 
-using Launcher = vintor::test::GuiTest;
+using LauncherRoadTest = GuiTest;
 
-TEST_F(Launcher, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1) {
+TEST_F(LauncherRoadTest, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1) {
     steps().push_back([] { clickLauncherButton(1); });   // English Graphical-User-Interface
     steps().push_back([] {
         HWND tool = vintor::guiWindow;
@@ -40,7 +41,7 @@ TEST_F(Launcher, RoadWithTheGraphicalChoiceEndsWithTheDestructionLinesAndStatus1
     EXPECT_EQ(vintor::uiLanguage, 1);
 }
 
-TEST_F(Launcher, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
+TEST_F(LauncherRoadTest, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
     // The kind decides the entry's status: 0 without a choice, 1 after "eeeeee".
     struct Case {
         const char* what;
@@ -75,3 +76,4 @@ TEST_F(Launcher, RoadFailingWhileTheHoldersAreBuiltPrintsNoDestructionLines) {
 }
 
 } // namespace
+} // namespace vintor::test

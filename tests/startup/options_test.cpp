@@ -16,7 +16,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vintor {
+namespace vintor::test {
 namespace {
 
 struct Box {
@@ -43,9 +43,9 @@ std::string commandLineBox(std::uint8_t language, const std::string& text) {
     return message(language, msgCommandLineError) + "\n" + message(language, msgTextLabel) + text + "\n";
 }
 
-class Entry : public testing::Test {
+class EntryTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory folder{"entry_test"};
+    ScratchDirectory folder{"entry_test"};
     win32::MessageBoxBackend previous = nullptr;
 
     void SetUp() override {
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(Entry, OptionErrorsShowTheExceptionBoxAndEndWithOne) {
+TEST_F(EntryTest, OptionErrorsShowTheExceptionBoxAndEndWithOne) {
     struct Case {
         std::u16string line;
         std::uint8_t language;
@@ -103,7 +103,7 @@ TEST_F(Entry, OptionErrorsShowTheExceptionBoxAndEndWithOne) {
     }
 }
 
-TEST_F(Entry, InputFileOpenedAndClassified) {
+TEST_F(EntryTest, InputFileOpenedAndClassified) {
     struct Case {
         std::u16string line;
         std::string text;   // of the box; empty: none is shown
@@ -134,14 +134,14 @@ TEST_F(Entry, InputFileOpenedAndClassified) {
 // The box shows code page 1252: German letters of the catalog and of the
 // argument (each UTF-16 unit's low byte) reach it as those bytes, not as the
 // text screen's code page 437.
-TEST_F(Entry, BoxTextsAreInTheCodePageOfTheBox) {
+TEST_F(EntryTest, BoxTextsAreInTheCodePageOfTheBox) {
     EXPECT_EQ(run(u"vintor64 -ld -oout -iB\u00FCcher.exe"), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, commandLineBox(2, message(2, msgInputNotOpened) + "B\xFC" "cher.exe"));
     EXPECT_NE(boxes[0].text.find("ge\xF6" "ffnet"), std::string::npos) << boxes[0].text;
 }
 
-TEST_F(Entry, ArgumentListKeepsTheLowByteOfEachUnit) {
+TEST_F(EntryTest, ArgumentListKeepsTheLowByteOfEachUnit) {
     run(u"vintor64 -x\u00E4\u0141 -oout");
     ASSERT_EQ(argumentList.size(), 3u);
     EXPECT_EQ(argumentList[1], "-x\xE4\x41");
@@ -151,4 +151,4 @@ TEST_F(Entry, ArgumentListKeepsTheLowByteOfEachUnit) {
 }
 
 } // namespace
-} // namespace vintor
+} // namespace vintor::test

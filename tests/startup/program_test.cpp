@@ -27,6 +27,7 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
 struct Outcome {
@@ -34,9 +35,9 @@ struct Outcome {
     std::string out, err;
 };
 
-class Program : public testing::Test {
+class ProgramTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory folder{"program_test"};
+    ScratchDirectory folder{"program_test"};
 
     void SetUp() override {
         for (const char* name : {"vintor64", "locale.eng", "locale.deu"})
@@ -98,8 +99,8 @@ protected:
         Outcome result;
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (fs::exists(folder / "stdout"))
-            result.out = vintor::test::readFile(folder / "stdout");
-        result.err = vintor::test::readFile(folder / "stderr");
+            result.out = readFile(folder / "stdout");
+        result.err = readFile(folder / "stderr");
         return result;
     }
 
@@ -167,7 +168,7 @@ struct PseudoTerminal {
 // The desktop draws on a terminal that addresses the cursor, or not at all:
 // before anything is drawn it ends with one line on standard error. The
 // input types that open no desktop go on without a terminal.
-TEST_F(Program, TheDesktopNeedsATerminal) {
+TEST_F(ProgramTest, TheDesktopNeedsATerminal) {
     std::ofstream(folder / "in.exe") << "";
     std::ofstream(folder / "in.prg") << "";
     Outcome piped = run({"-oout", "-iin.exe"});
@@ -194,7 +195,7 @@ TEST_F(Program, TheDesktopNeedsATerminal) {
 // Input that reaches its end (the terminal's other side is gone, and no
 // hang-up signal comes, as for a program outside the terminal's session)
 // ends the desktop as a hang-up does.
-TEST_F(Program, TheDesktopEndsWhenItsInputEnds) {
+TEST_F(ProgramTest, TheDesktopEndsWhenItsInputEnds) {
     std::ofstream(folder / "in.exe") << "";
     PseudoTerminal terminal;
     ASSERT_GE(terminal.theirs, 0);
@@ -212,7 +213,7 @@ TEST_F(Program, TheDesktopEndsWhenItsInputEnds) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << "status " << status;
 }
 
-TEST_F(Program, OptionErrorsAndMissingInput) {
+TEST_F(ProgramTest, OptionErrorsAndMissingInput) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -236,13 +237,13 @@ TEST_F(Program, OptionErrorsAndMissingInput) {
     }
 }
 
-TEST_F(Program, MissingOrDamagedCatalogs) {
+TEST_F(ProgramTest, MissingOrDamagedCatalogs) {
     fs::remove(folder / "locale.deu");
     Outcome german = run({"-ld", "-x"});
     EXPECT_EQ(german.status, 1);
     EXPECT_EQ(german.err, "can not open input file: locale.deu");
 
-    std::string bytes = vintor::test::readFile(folder / "locale.eng");
+    std::string bytes = readFile(folder / "locale.eng");
     bytes[0] = 0;
     std::ofstream(folder / "locale.eng", std::ios::binary | std::ios::trunc) << bytes;
     Outcome damaged = run({"-x"});
@@ -262,7 +263,7 @@ TEST_F(Program, MissingOrDamagedCatalogs) {
     fs::remove(folder / "locale.eng");
 
     // The domain name alone: the option error's message 6 is not there.
-    vintor::test::writeCatalog(folder / "locale.eng", {"vintor64"});
+    writeCatalog(folder / "locale.eng", {"vintor64"});
     Outcome tooShort = run({"-x"});
     EXPECT_EQ(tooShort.status, 1);
     EXPECT_EQ(tooShort.err, "can not read binary locale.");
@@ -270,3 +271,4 @@ TEST_F(Program, MissingOrDamagedCatalogs) {
 }
 
 } // namespace
+} // namespace vintor::test

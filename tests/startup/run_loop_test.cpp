@@ -40,9 +40,9 @@ public:
 
 // The desktop on an 80x25 headless screen (see testsupport/desktop_fixture.h),
 // run by the run loop itself.
-class RunLoopTest : public DesktopFixture {
+class RunLoopTest : public HeadlessDesktopTest {
 protected:
-    RunLoopTest() : DesktopFixture(80, 25) {}
+    RunLoopTest() : HeadlessDesktopTest(80, 25) {}
     void TearDown() override { stop(); }
 
     // The lines of the open box's text (from its text area's first row).
@@ -81,15 +81,47 @@ TEST_F(RunLoopTest, EachExceptionKindGetsItsBoxAndReaction) {
         bool resumes;
     };
     const Case cases[] = {
-        {"application", [] { throw VN_Exception_Application("boom", 1, 1); }, {"E73", "boom", "", "E15"}, "n", false},
-        {"application, Esc", [] { throw VN_Exception_Application("boom", 1, 1); }, {"E73", "boom", "", "E15"}, "esc", false},
-        {"windows", [] { throw VN_Exception_Windows("boom", 1, 1); }, {"E84", "", "boom"}, "enter", false},
-        {"database warning", [] { throw VN_Exception_DataBaseWarning("boom", 1, 1); }, {"boom"}, "enter", true},
-        {"database", [] { throw VN_Exception_DataBase("boom", 1, 1); }, {"E85", "", "boom"}, "esc", false},
-        {"parser", [] { throw VN_Exception_ParserError("boom", 3, 4); }, {}, "", false},
-        {"base", [] { throw VN_Exception("boom", 1, 1); }, {"E73", "E74", "E15"}, "n", true},
-        {"out of range", [] { throw std::out_of_range("x"); }, {"E73", "E74", "E15"}, "n", true},
-        {"other", [] { throw 42; }, {"E73", "E74", "E15"}, "esc", true},
+        {.kind = "application",
+         .raise = [] { throw VN_Exception_Application("boom", 1, 1); },
+         .lines = {"E73", "boom", "", "E15"},
+         .answer = "n",
+         .resumes = false},
+        {.kind = "application, Esc",
+         .raise = [] { throw VN_Exception_Application("boom", 1, 1); },
+         .lines = {"E73", "boom", "", "E15"},
+         .answer = "esc",
+         .resumes = false},
+        {.kind = "windows",
+         .raise = [] { throw VN_Exception_Windows("boom", 1, 1); },
+         .lines = {"E84", "", "boom"},
+         .answer = "enter",
+         .resumes = false},
+        {.kind = "database warning",
+         .raise = [] { throw VN_Exception_DataBaseWarning("boom", 1, 1); },
+         .lines = {"boom"},
+         .answer = "enter",
+         .resumes = true},
+        {.kind = "database",
+         .raise = [] { throw VN_Exception_DataBase("boom", 1, 1); },
+         .lines = {"E85", "", "boom"},
+         .answer = "esc",
+         .resumes = false},
+        {.kind = "parser",
+         .raise = [] { throw VN_Exception_ParserError("boom", 3, 4); },
+         .lines = {},
+         .answer = "",
+         .resumes = false},
+        {.kind = "base",
+         .raise = [] { throw VN_Exception("boom", 1, 1); },
+         .lines = {"E73", "E74", "E15"},
+         .answer = "n",
+         .resumes = true},
+        {.kind = "out of range",
+         .raise = [] { throw std::out_of_range("x"); },
+         .lines = {"E73", "E74", "E15"},
+         .answer = "n",
+         .resumes = true},
+        {.kind = "other", .raise = [] { throw 42; }, .lines = {"E73", "E74", "E15"}, .answer = "esc", .resumes = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

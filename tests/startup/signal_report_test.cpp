@@ -16,6 +16,7 @@
 #include "shared/exceptions.h"
 #include "shared/message_catalog.h"
 
+namespace vintor::test {
 namespace {
 
 std::string reportOf(std::uint32_t kind, std::uint32_t code) {
@@ -68,7 +69,7 @@ TEST(SignalReport, HandlersThrowTheirOwnKindAndHostAbortNumberIsNoKind) {
 }
 
 // Runs in a folder of its own with the catalog and no addr2line.exe.
-class InFolder : public ::testing::Test {
+class InFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
@@ -77,11 +78,11 @@ protected:
     void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
 private:
-    vintor::test::CrashDirectory dir_;
+    CrashDirectory dir_;
     char previous_[4096] = {};
 };
 
-TEST_F(InFolder, AddressLineCutsTheNameTo256AndPrintsTheInterpretersStatus) {
+TEST_F(InFolderTest, AddressLineCutsTheNameTo256AndPrintsTheInterpretersStatus) {
     const std::string name(300, 'n');
     testing::internal::CaptureStdout();
     const int status = vintor::runAddr2Line(name.c_str(), reinterpret_cast<const void*>(0x4011a0));
@@ -91,7 +92,7 @@ TEST_F(InFolder, AddressLineCutsTheNameTo256AndPrintsTheInterpretersStatus) {
     EXPECT_EQ(out, "./addr2line.exe -f main -p -e " + std::string(256, 'n') + " 0x4011a0\n127\n");
 }
 
-TEST_F(InFolder, FilterNamesAnyCodeAndReturnsExecuteHandler) {
+TEST_F(InFolderTest, FilterNamesAnyCodeAndReturnsExecuteHandler) {
     const std::string heading = vintor::getMessage(vintor::msgErrorHeading);
     EXCEPTION_RECORD record{};
     CONTEXT context{};   // program counter 0: nothing to walk
@@ -139,3 +140,4 @@ TEST(CrtSignals, OnlyTheSixWindowsNumbersAndNeverTheHostsTtyStops) {
 }
 
 } // namespace
+} // namespace vintor::test

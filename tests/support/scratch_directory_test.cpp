@@ -14,11 +14,10 @@
 #include "testsupport/files.h"
 #include "testsupport/scratch_directory.h"
 
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
-using vintor::test::CurrentDirectory;
-using vintor::test::ScratchDirectory;
 
 // Root's privileges pass over permissions, so the directory is made and
 // removed in a child process that has given them up.
@@ -38,8 +37,8 @@ TEST(ScratchDirectory, GoesWithEverythingInItAlsoBelowLockedDirectories) {
                 made = fs::is_directory(gone) && gone.filename().string().rfind("scratch-test-", 0) == 0 &&
                        scratch.entries().empty();
                 fs::create_directories(scratch / "open" / "locked" / "inner");
-                vintor::test::writeFile(scratch / "open" / "locked" / "inner" / "file", "x");
-                vintor::test::writeFile(scratch / "top", "y");
+                writeFile(scratch / "open" / "locked" / "inner" / "file", "x");
+                writeFile(scratch / "top", "y");
                 fs::permissions(scratch / "open" / "locked" / "inner", fs::perms::none);
                 fs::permissions(scratch / "open" / "locked", fs::perms::none);
                 made = made && (scratch.entries() == std::set<std::string>{"open", "top"});
@@ -66,3 +65,4 @@ TEST(CurrentDirectory, IsGivenBackAtTheEnd) {
 }
 
 } // namespace
+} // namespace vintor::test

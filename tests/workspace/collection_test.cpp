@@ -87,9 +87,15 @@ TEST(TableNames, SuffixRuleAndListedName) {
         const char* listed;
     };
     const Case cases[] = {
-        {"kunden", false, "kunden"},        {"kunden.dbf", true, "kunden"}, {"KUNDEN.DBF", true, "KUNDEN"},
-        {"Mixed.Dbf", true, "Mixed"},       {".dbf", false, ".dbf"},        {"x.dbf", true, "x"},
-        {"bird", false, "bird"},            {"a.dbt", false, "a.dbt"},      {"dir/t.dbf", true, "dir/t"},
+        {.name = "kunden", .suffix = false, .listed = "kunden"},
+        {.name = "kunden.dbf", .suffix = true, .listed = "kunden"},
+        {.name = "KUNDEN.DBF", .suffix = true, .listed = "KUNDEN"},
+        {.name = "Mixed.Dbf", .suffix = true, .listed = "Mixed"},
+        {.name = ".dbf", .suffix = false, .listed = ".dbf"},
+        {.name = "x.dbf", .suffix = true, .listed = "x"},
+        {.name = "bird", .suffix = false, .listed = "bird"},
+        {.name = "a.dbt", .suffix = false, .listed = "a.dbt"},
+        {.name = "dir/t.dbf", .suffix = true, .listed = "dir/t"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(win32::hasTableSuffix(c.name), c.suffix) << c.name;

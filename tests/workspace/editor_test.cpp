@@ -19,7 +19,7 @@ namespace {
 
 using Editor = ConsoleApplication::MyMemoEditor;
 
-class EditorTest : public WorkspaceTest {
+class MemoEditorTest : public WorkspaceTest {
 protected:
     Editor* open(const std::string& name) {
         currentSourceFile = name;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(EditorTest, EnterOnPanelSixOpensTheNewestEditorInFrontOfTheCatalog) {
+TEST_F(MemoEditorTest, EnterOnPanelSixOpensTheNewestEditorInFrontOfTheCatalog) {
     auto* catalog = openCatalog();
     catalogLists[5]->select();
     catalogLists[5]->focusItem(1);
@@ -60,7 +60,7 @@ TEST_F(EditorTest, EnterOnPanelSixOpensTheNewestEditorInFrontOfTheCatalog) {
     EXPECT_EQ(desktopWindows(), std::vector<TView*>{catalog});
 }
 
-TEST_F(EditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
+TEST_F(MemoEditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
     {
         std::ofstream("source.prg") << "old\n";
     }
@@ -92,7 +92,7 @@ TEST_F(EditorTest, EscOnAModifiedEditorAsksWhetherToSave) {
     EXPECT_EQ(frontWindow<Editor>(), nullptr);
 }
 
-TEST_F(EditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
+TEST_F(MemoEditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
     Editor* e = open("close.prg");
     screen.type("text");
     screen.command(cmClose);
@@ -123,7 +123,7 @@ TEST_F(EditorTest, TheCloseCommandAsksTooAndAnUnreadableFileOpensNoWindow) {
 
 // A file another program changed since the editor read it: the save asks
 // first, in the catalog's language, and No leaves the other program's text.
-TEST_F(EditorTest, SavingOverAnotherProgramsChangeAsksInTheCatalogsLanguage) {
+TEST_F(MemoEditorTest, SavingOverAnotherProgramsChangeAsksInTheCatalogsLanguage) {
     {
         std::ofstream("source.prg") << "old\n";
     }

@@ -8,7 +8,7 @@
 
 namespace vintor::test {
 
-WorkspaceTest::WorkspaceTest() : DesktopFixture(132, 43) { start({path("vintor64.exe")}); }
+WorkspaceTest::WorkspaceTest() : HeadlessDesktopTest(132, 43) { start({path("vintor64.exe")}); }
 
 WorkspaceTest::~WorkspaceTest() {
     // The windows first, then the application without its clock; its

@@ -12,7 +12,7 @@
 
 namespace vintor::test {
 
-class WorkspaceTest : public DesktopFixture {
+class WorkspaceTest : public HeadlessDesktopTest {
 protected:
     WorkspaceTest();
     ~WorkspaceTest() override;

@@ -10,7 +10,6 @@
 #include "table_structure_dialog.h"
 
 namespace vintor::test {
-
 namespace {
 
 const char* const python = "/usr/bin/python3";

@@ -89,22 +89,23 @@ TEST_F(StructureTest, AddChecksItsInputsInOrderAndKeepsTheSchemaOnFailure) {
         std::string outcome;
     };
     const Case cases[] = {
-        {"", "", "", "", messageText(68)},
-        {"  ", "char", "1", "0", messageText(68)},
-        {"X", "", "1", "0", messageText(69)},
-        {"X", "char", " ", "0", messageText(70)},
-        {"X", "char", "1", "", messageText(71)},
-        {"NAME", "char", "1", "0", "warning " + messageText(66)},
-        {" NAME  ", "date", "8", "0", "warning " + messageText(66)},
+        {.name = "", .type = "", .length = "", .decimals = "", .outcome = messageText(68)},
+        {.name = "  ", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "X", .type = "", .length = "1", .decimals = "0", .outcome = messageText(69)},
+        {.name = "X", .type = "char", .length = " ", .decimals = "0", .outcome = messageText(70)},
+        {.name = "X", .type = "char", .length = "1", .decimals = "", .outcome = messageText(71)},
+        {.name = "NAME", .type = "char", .length = "1", .decimals = "0", .outcome = "warning " + messageText(66)},
+        {.name = " NAME  ", .type = "date", .length = "8", .decimals = "0", .outcome = "warning " + messageText(66)},
         // Names dBASE IV cannot hold are asked for again.
-        {"a b", "char", "1", "0", messageText(68)},
-        {"1st", "char", "1", "0", messageText(68)},
-        {"x-y.z", "char", "1", "0", messageText(68)},
-        {"_x", "char", "1", "0", messageText(68)},
-        {"\x8E", "char", "1", "0", messageText(68)},   // a letter beyond ASCII
-        {"a b", "integer", "1", "0", messageText(68)},
-        {"X", "integer", "1", "0", "warning " + messageText(72)},
-        {"X", "text", "1", "0", "warning " + messageText(72)},
+        {.name = "a b", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "1st", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "x-y.z", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "_x", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        // A letter beyond ASCII.
+        {.name = "\x8E", .type = "char", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "a b", .type = "integer", .length = "1", .decimals = "0", .outcome = messageText(68)},
+        {.name = "X", .type = "integer", .length = "1", .decimals = "0", .outcome = "warning " + messageText(72)},
+        {.name = "X", .type = "text", .length = "1", .decimals = "0", .outcome = "warning " + messageText(72)},
     };
     for (const Case& c : cases) {
         fill(d, c.name, c.type, c.length, c.decimals);
@@ -143,14 +144,14 @@ TEST_F(StructureTest, AddComparesNamesAsTheTableFileStoresThem) {
         bool refused;
     };
     const Case cases[] = {
-        {"VERYLONGFIELDNAME123", "VERYLONGFIELDNAME456", true},
-        {"KUNDENNUMM", "KUNDENNUMMER", true},
-        {"g", "G", true},
-        {"Betrag", "bETRAG", true},
-        {"VERYLONGFIELDNAME123", "VERYLONGFI", true},
-        {"NAME1", "NAME2", false},
-        {"KUNDENNUM", "KUNDENNUMM", false},    // nine characters against ten
-        {"NAME_1", "name_1", true},
+        {.existing = "VERYLONGFIELDNAME123", .added = "VERYLONGFIELDNAME456", .refused = true},
+        {.existing = "KUNDENNUMM", .added = "KUNDENNUMMER", .refused = true},
+        {.existing = "g", .added = "G", .refused = true},
+        {.existing = "Betrag", .added = "bETRAG", .refused = true},
+        {.existing = "VERYLONGFIELDNAME123", .added = "VERYLONGFI", .refused = true},
+        {.existing = "NAME1", .added = "NAME2", .refused = false},
+        {.existing = "KUNDENNUM", .added = "KUNDENNUMM", .refused = false},    // nine characters against ten
+        {.existing = "NAME_1", .added = "name_1", .refused = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.existing) + " / " + c.added);

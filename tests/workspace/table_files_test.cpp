@@ -22,12 +22,11 @@
 #include "workspace/workspace_globals.h"
 
 namespace vintor::test {
+namespace {
 
 using Structure = ConsoleApplication::VN_dBaseNewFile;
 
 const Fields kundenFields = {{"NAME", "char", "20", "0"}, {"BETRAG", "numeric", "8", "2"}, {"GEBURT", "date", "8", "0"}};
-
-namespace {
 
 // `count` char fields F1, F2, ... of the length `length`.
 Fields manyFields(int count, const std::string& length) {
@@ -164,22 +163,24 @@ TEST_F(TableFilesTest, FailuresAreWarningsAndLeaveTheListsAlone) {
         unsigned message;
     };
     const Case cases[] = {
-        {{}, "leer", 92},
-        {kundenFields, "   ", 82},
-        {{{"BETRAG", "numeric", "20", "0"}}, "zahl", 83},   // the library refuses N 20
-        {{{"BETRAG", "numeric", "4", "5"}}, "zahl", 83},
-        {{{"NAME", "char", "abc", "0"}}, "zahl", 83},       // atoi gives length 0
+        {.fields = {}, .name = "leer", .message = 92},
+        {.fields = kundenFields, .name = "   ", .message = 82},
+        {.fields = {{"BETRAG", "numeric", "20", "0"}}, .name = "zahl", .message = 83},  // the library refuses N 20
+        {.fields = {{"BETRAG", "numeric", "4", "5"}}, .name = "zahl", .message = 83},
+        {.fields = {{"NAME", "char", "abc", "0"}}, .name = "zahl", .message = 83},  // atoi gives length 0
         // Names the file would store alike, as another writer's table read
         // back can bring them: the library refuses them.
-        {{{"g", "char", "1", "0"}, {"G", "char", "1", "0"}}, "zahl", 83},
-        {{{"VERYLONGFIELDNAME123", "char", "1", "0"}, {"VERYLONGFIELDNAME456", "char", "1", "0"}}, "zahl", 83},
+        {.fields = {{"g", "char", "1", "0"}, {"G", "char", "1", "0"}}, .name = "zahl", .message = 83},
+        {.fields = {{"VERYLONGFIELDNAME123", "char", "1", "0"}, {"VERYLONGFIELDNAME456", "char", "1", "0"}},
+         .name = "zahl",
+         .message = 83},
         // Names and sizes dBASE IV cannot hold, as such a table read back
         // brings them: 256 fields, a record of 4,001 bytes.
-        {{{"a b", "char", "1", "0"}}, "zahl", 83},
-        {{{"1st", "char", "1", "0"}}, "zahl", 83},
-        {{{"x-y.z", "char", "1", "0"}}, "zahl", 83},
-        {manyFields(256, "1"), "zahl", 83},
-        {wideFields(4001), "zahl", 83},
+        {.fields = {{"a b", "char", "1", "0"}}, .name = "zahl", .message = 83},
+        {.fields = {{"1st", "char", "1", "0"}}, .name = "zahl", .message = 83},
+        {.fields = {{"x-y.z", "char", "1", "0"}}, .name = "zahl", .message = 83},
+        {.fields = manyFields(256, "1"), .name = "zahl", .message = 83},
+        {.fields = wideFields(4001), .name = "zahl", .message = 83},
     };
     for (const Case& c : cases) {
         d = structureFor(screen, c.fields, c.name);

@@ -11,9 +11,9 @@
 
 #include "support.h"
 
-using namespace xbtest;
 using xb::xbInt16;
 
+namespace vintor::test {
 namespace {
 
 Bytes todayBytes() {
@@ -42,8 +42,6 @@ Bytes descriptor(const char* name, char type, unsigned char length, unsigned cha
   return d;
 }
 
-} // namespace
-
 TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
   ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
@@ -57,13 +55,13 @@ TEST(CreateTable, WritesTheDbaseIvHeaderAndMemoFileByteForByte) {
       descriptor("NOTIZ", 'M', 10, 0),
       {0x0d, 0x1a},  // the end of the header, the end of the file
   });
-  EXPECT_EQ(readFile(dir / "kunden.DBF"), expected);
+  EXPECT_EQ(readBytes(dir / "kunden.DBF"), expected);
 
   Bytes memo(512, 0);
   memo[0] = 1;
   std::memcpy(&memo[8], "kunden  ", 8);
   memo[21] = 0x02;  // 512-byte blocks
-  EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
+  EXPECT_EQ(readBytes(dir / "kunden.DBT"), memo);
 }
 
 // The table's name in the memo header is cut before a character that would
@@ -78,7 +76,7 @@ TEST(CreateTable, TheMemoHeaderHoldsWholeCharactersOfTheName) {
     SCOPED_TRACE(name);
     ScratchDirectory dir{"xbase"};
     ASSERT_EQ(createTable(dir.path(), name, {{"NOTIZ", 'M', 10, 0}}), 0);
-    const Bytes memo = readFile(dir / (std::string(name) + ".DBT"));
+    const Bytes memo = readBytes(dir / (std::string(name) + ".DBT"));
     ASSERT_EQ(memo.size(), 512u);
     EXPECT_EQ(std::string(memo.begin() + 8, memo.begin() + 16), stored);
   }
@@ -95,7 +93,7 @@ TEST(CreateTable, TableWithoutMemoHasVersion3AndNoMemoFile) {
       descriptor("GEBURT", 'D', 8, 0),
       {0x0d, 0x1a},
   });
-  EXPECT_EQ(readFile(dir / "plain.DBF"), expected);
+  EXPECT_EQ(readBytes(dir / "plain.DBF"), expected);
   EXPECT_EQ(dir.entries(), (std::set<std::string>{"plain.DBF"}));
 }
 
@@ -134,7 +132,7 @@ TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
   xb::xbDbf4 again(&x);
   ASSERT_EQ(again.Open("every.DBF", "every"), 0);
   EXPECT_EQ(fieldsOf(again), expected);
-  const Bytes file = readFile(dir / "every.DBF");
+  const Bytes file = readBytes(dir / "every.DBF");
   ASSERT_GE(file.size(), 12u);
   EXPECT_EQ(file[10] | (file[11] << 8), 1 + 254 + 19 + 8 + 10 + 8 + 1 + 10 + 1 + 5);
 }
@@ -142,7 +140,7 @@ TEST(CreateTable, EveryTypeReopensWithItsFieldsAndSettledLengths) {
 TEST(CreateTable, ZeroFieldsGiveA33ByteHeader) {
   ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "empty", {}), 0);
-  const Bytes file = readFile(dir / "empty.DBF");
+  const Bytes file = readBytes(dir / "empty.DBF");
   ASSERT_EQ(file.size(), 34u);
   EXPECT_EQ(file[8], 33);
   EXPECT_EQ(file[10], 1);
@@ -225,8 +223,6 @@ TEST(CreateTable, RefusesFieldsThatWouldMakeAnUnreadableFile) {
   }
 }
 
-namespace {
-
 // `count` fields like `model`, each with a name of its own (F1, F2, ...),
 // which `names` keeps.
 std::vector<FieldSpec> distinctFields(std::size_t count, FieldSpec model, std::vector<std::string>& names) {
@@ -237,8 +233,6 @@ std::vector<FieldSpec> distinctFields(std::size_t count, FieldSpec model, std::v
   return fields;
 }
 
-} // namespace
-
 // dBASE IV's limits: 255 fields, 4,000 bytes a record with its deletion flag.
 TEST(CreateTable, RefusesTablesBeyondDbaseIvsLimits) {
   ScratchDirectory dir{"xbase"};
@@ -248,13 +242,13 @@ TEST(CreateTable, RefusesTablesBeyondDbaseIvsLimits) {
   EXPECT_FALSE(exists(dir / "many.DBF"));
   many.pop_back();
   EXPECT_EQ(createTable(dir.path(), "most", many), 0);
-  EXPECT_EQ(readFile(dir / "most.DBF").size(), 33u + 32u * 255u + 1u);
+  EXPECT_EQ(readBytes(dir / "most.DBF").size(), 33u + 32u * 255u + 1u);
 
   // 1 + 15 * 254 + 189 = 4,000 bytes fit; one byte more does not.
   std::vector<FieldSpec> wide = distinctFields(16, FieldSpec{"", 'C', 254, 0}, names);
   wide.back().length = 189;
   EXPECT_EQ(createTable(dir.path(), "widest", wide), 0);
-  const Bytes widest = readFile(dir / "widest.DBF");
+  const Bytes widest = readBytes(dir / "widest.DBF");
   ASSERT_GE(widest.size(), 12u);
   EXPECT_EQ(widest[10] | (widest[11] << 8), 4000);
   wide.back().length = 190;
@@ -303,16 +297,16 @@ TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
   for (const char* orphan : {"memo.DBT", "memo.dbt"}) {
     SCOPED_TRACE(orphan);
     const Bytes kept(512, 7);
-    writeFile(dir / orphan, kept);
+    writeBytes(dir / orphan, kept);
     for (xbInt16 overlay : {xb::XB_DONTOVERLAY, xb::XB_OVERLAY})
       EXPECT_EQ(table.CreateTable("memo", "memo", memoRecords.data(), overlay, xb::XB_MULTI_USER), xb::XB_FILE_EXISTS);
-    EXPECT_EQ(readFile(dir / orphan), kept);
+    EXPECT_EQ(readBytes(dir / orphan), kept);
     EXPECT_FALSE(exists(dir / "memo.DBF"));
     EXPECT_EQ(x.GetOpenTableCount(), 0);
     // A table without a memo field writes no memo file: no conflict.
     EXPECT_EQ(table.CreateTable("memo", "memo", plainRecords.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
     EXPECT_EQ(table.Close(), 0);
-    EXPECT_EQ(readFile(dir / orphan), kept);
+    EXPECT_EQ(readBytes(dir / orphan), kept);
     std::filesystem::remove(dir / "memo.DBF");
     std::filesystem::remove(dir / orphan);
   }
@@ -321,14 +315,14 @@ TEST(CreateTable, ExistingFilesAliasesAndOpenTables) {
 TEST(CreateTable, OverlayReplacesTheTableUnderItsExistingSpelling) {
   ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden.dbf", kundenFields()), 0);
-  writeFile(dir / "kunden.MDX", Bytes(4, 0));
-  writeFile(dir / "kunden.inf", Bytes(4, 0));
+  writeBytes(dir / "kunden.MDX", Bytes(4, 0));
+  writeBytes(dir / "kunden.inf", Bytes(4, 0));
   ASSERT_EQ(dir.entries(), (std::set<std::string>{"kunden.dbf", "kunden.dbt", "kunden.MDX", "kunden.inf"}));
 
   // Re-created without memo under another spelling: one table file, no companions.
   ASSERT_EQ(createTable(dir.path(), "KUNDEN.DBF", plainFields()), 0);
   EXPECT_EQ(dir.entries(), (std::set<std::string>{"kunden.dbf"}));
-  EXPECT_EQ(readFile(dir / "kunden.dbf")[0], 0x03);
+  EXPECT_EQ(readBytes(dir / "kunden.dbf")[0], 0x03);
 }
 
 // Twin tables under two letter cases: each keeps its own memo and index
@@ -350,15 +344,15 @@ TEST(CreateTable, ReCreatingOneOfTwinTablesRemovesOnlyItsOwnFiles) {
     ASSERT_EQ(createTable(elsewhere.path(), "x", plainFields()), 0);   // x.DBF without memo
     ASSERT_EQ(createTable(dir.path(), "x.dbf", kundenFields()), 0);    // x.dbf and x.dbt
     std::filesystem::copy_file(elsewhere / "x.DBF", dir / "x.DBF");
-    writeFile(dir / "x.mdx", Bytes(4, 1));
-    writeFile(dir / "x.inf", Bytes(4, 2));
+    writeBytes(dir / "x.mdx", Bytes(4, 1));
+    writeBytes(dir / "x.inf", Bytes(4, 2));
     ASSERT_EQ(dir.entries(), (std::set<std::string>{"x.dbf", "x.dbt", "x.mdx", "x.inf", "x.DBF"}));
     std::map<std::string, Bytes> twin;
-    for (const char* name : {"x.dbf", "x.dbt", "x.mdx", "x.inf"}) twin[name] = readFile(dir / name);
+    for (const char* name : {"x.dbf", "x.dbt", "x.mdx", "x.inf"}) twin[name] = readBytes(dir / name);
 
     ASSERT_EQ(createTable(dir.path(), "x", c.fields), 0);
     EXPECT_EQ(dir.entries(), c.entries);
-    for (const auto& [name, bytes] : twin) EXPECT_EQ(readFile(dir / name), bytes) << name;
+    for (const auto& [name, bytes] : twin) EXPECT_EQ(readBytes(dir / name), bytes) << name;
     xb::xbXBase x;
     x.SetDataDirectory(dir.path().string());
     for (const char* name : {"x.dbf", "x.DBF"}) {
@@ -384,17 +378,33 @@ TEST(CreateTable, AFailedReCreateLeavesEveryOldFileAsItWas) {
     xbInt16 result;
   };
   const Case cases[] = {
-      {"read-only table, new memo", kundenFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
-      {"read-only table, no memo", plainFields(), "x.DBF", 0, xb::XB_SEEK_ERROR},
-      {"read-only memo, new memo", kundenFields(), "x.DBT", 0, xb::XB_SEEK_ERROR},
-      {"file-size limit", kundenFields(), nullptr, 300, xb::XB_WRITE_ERROR},
+      {.what = "read-only table, new memo",
+       .fields = kundenFields(),
+       .readOnly = "x.DBF",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "read-only table, no memo",
+       .fields = plainFields(),
+       .readOnly = "x.DBF",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "read-only memo, new memo",
+       .fields = kundenFields(),
+       .readOnly = "x.DBT",
+       .sizeLimit = 0,
+       .result = xb::XB_SEEK_ERROR},
+      {.what = "file-size limit",
+       .fields = kundenFields(),
+       .readOnly = nullptr,
+       .sizeLimit = 300,
+       .result = xb::XB_WRITE_ERROR},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDirectory dir{"xbase"};
     ASSERT_EQ(createTable(dir.path(), "x", kundenFields()), 0);
-    writeFile(dir / "x.MDX", Bytes(4, 1));
-    writeFile(dir / "x.INF", Bytes(4, 2));
+    writeBytes(dir / "x.MDX", Bytes(4, 1));
+    writeBytes(dir / "x.INF", Bytes(4, 2));
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     for (const char* name : {"x.DBF", "x.DBT", "x.MDX", "x.INF"})
       std::filesystem::permissions(dir / name, c.readOnly && std::string(name) == c.readOnly
@@ -403,7 +413,7 @@ TEST(CreateTable, AFailedReCreateLeavesEveryOldFileAsItWas) {
                                                    : std::filesystem::perms::all);
     const std::set<std::string> entries = dir.entries();
     std::map<std::string, Bytes> old;
-    for (const std::string& name : entries) old[name] = readFile(dir / name);
+    for (const std::string& name : entries) old[name] = readBytes(dir / name);
 
     const auto recreate = [&] {
       const uid_t nobody = 65534;
@@ -420,19 +430,19 @@ TEST(CreateTable, AFailedReCreateLeavesEveryOldFileAsItWas) {
     EXPECT_EXIT(recreate(),
         ::testing::ExitedWithCode(0), "^result " + std::to_string(c.result) + "$");
     EXPECT_EQ(dir.entries(), entries) << "no temporary file is left";
-    for (const auto& [name, bytes] : old) EXPECT_EQ(readFile(dir / name), bytes) << name;
+    for (const auto& [name, bytes] : old) EXPECT_EQ(readBytes(dir / name), bytes) << name;
   }
 }
 
 TEST(CreateTable, RefusedOverlayLeavesTheOldTableWhole) {
   ScratchDirectory dir{"xbase"};
   ASSERT_EQ(createTable(dir.path(), "kunden", kundenFields()), 0);
-  const Bytes table = readFile(dir / "kunden.DBF");
-  const Bytes memo = readFile(dir / "kunden.DBT");
+  const Bytes table = readBytes(dir / "kunden.DBF");
+  const Bytes memo = readBytes(dir / "kunden.DBT");
 
   EXPECT_EQ(createTable(dir.path(), "kunden", {{"A", 'X', 1, 0}}), xb::XB_INVALID_FIELD_TYPE);
-  EXPECT_EQ(readFile(dir / "kunden.DBF"), table);
-  EXPECT_EQ(readFile(dir / "kunden.DBT"), memo);
+  EXPECT_EQ(readBytes(dir / "kunden.DBF"), table);
+  EXPECT_EQ(readBytes(dir / "kunden.DBT"), memo);
   xb::xbXBase x;
   x.SetDataDirectory(dir.path().string());
   xb::xbDbf4 t(&x);
@@ -449,10 +459,10 @@ TEST(CreateTable, SingleUserTableReachesTheDiskAtClose) {
   xb::xbDbf4 multi(&x);
   ASSERT_EQ(single.CreateTable("single", "single", records.data(), xb::XB_OVERLAY, xb::XB_SINGLE_USER), 0);
   ASSERT_EQ(multi.CreateTable("multi", "multi", records.data(), xb::XB_OVERLAY, xb::XB_MULTI_USER), 0);
-  EXPECT_EQ(readFile(dir / "single.DBF").size(), 0u);
-  EXPECT_EQ(readFile(dir / "multi.DBF").size(), 130u);
+  EXPECT_EQ(readBytes(dir / "single.DBF").size(), 0u);
+  EXPECT_EQ(readBytes(dir / "multi.DBF").size(), 130u);
   EXPECT_EQ(single.Close(), 0);
-  EXPECT_EQ(readFile(dir / "single.DBF").size(), 130u);
+  EXPECT_EQ(readBytes(dir / "single.DBF").size(), 130u);
 }
 
 TEST(CreateTable, DataDirectoryPlacesNamesWithoutAPath) {
@@ -493,3 +503,6 @@ TEST(XBase, DataDirectoryKeepsItsTextWithSlashes) {
   x.SetDataDirectory("");
   EXPECT_TRUE(x.GetDataDirectory().IsEmpty());
 }
+
+} // namespace
+} // namespace vintor::test

@@ -4,9 +4,9 @@
 
 #include "support.h"
 
-using namespace xbtest;
 using xb::xbInt16;
 
+namespace vintor::test {
 namespace {
 
 struct Context {
@@ -14,8 +14,6 @@ struct Context {
   xb::xbXBase x;
   Context() { x.SetDataDirectory(dir.path().string()); }
 };
-
-} // namespace
 
 TEST(Open, FindsTableAndMemoFilesWithoutRegardToCase) {
   Context c;
@@ -86,8 +84,8 @@ TEST(Open, AcceptsOtherDbaseWriters) {
   db3.insert(db3.end(), d.begin(), d.end());
   db3.push_back(0x0d);
   db3.push_back(0x1a);
-  writeFile(c.dir / "py.dbf", db3);
-  writeFile(c.dir / "py.dbt", Bytes(512, 0));
+  writeBytes(c.dir / "py.dbf", db3);
+  writeBytes(c.dir / "py.dbt", Bytes(512, 0));
 
   xb::xbDbf4 table(&c.x);
   ASSERT_EQ(table.Open("py.dbf", "py"), 0);
@@ -102,7 +100,7 @@ TEST(Open, AcceptsOtherDbaseWriters) {
     wide[11] = recordLength[1];
     wide[32 + 16] = 44;
     wide[32 + 17] = 1;
-    writeFile(c.dir / "wide.dbf", wide);
+    writeBytes(c.dir / "wide.dbf", wide);
     xb::xbDbf4 t(&c.x);
     ASSERT_EQ(t.Open("wide.dbf", "wide"), 0);
     EXPECT_EQ(fieldsOf(t), (std::vector<FieldInfo>{{"NAME", 'C', 44, 1}}));
@@ -112,7 +110,7 @@ TEST(Open, AcceptsOtherDbaseWriters) {
 TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
   Context c;
   ASSERT_EQ(createTable(c.dir.path(), "good", plainFields()), 0);
-  const Bytes good = readFile(c.dir / "good.DBF");
+  const Bytes good = readBytes(c.dir / "good.DBF");
   ASSERT_EQ(good.size(), 130u);  // the header and the end-of-file byte
 
   auto with = [&good](std::initializer_list<std::pair<std::size_t, unsigned char>> changes) {
@@ -149,7 +147,7 @@ TEST(Open, RefusesDamagedFilesWithoutReadingOutsideThem) {
 
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].what + (" #" + std::to_string(i)));
-    writeFile(c.dir / "bad.dbf", cases[i].bytes);
+    writeBytes(c.dir / "bad.dbf", cases[i].bytes);
     xb::xbDbf4 table(&c.x);
     EXPECT_EQ(table.Open("bad.dbf", "bad"), xb::XB_FILE_TYPE_NOT_SUPPORTED);
     EXPECT_EQ(table.GetFieldCnt(), 0);
@@ -197,7 +195,7 @@ TEST(XBase, DestructorClosesTablesStillOpen) {
   EXPECT_FALSE(other.IsOpen());
   EXPECT_EQ(single.GetFieldCnt(), 0);
   EXPECT_EQ(single.Close(), 0);
-  EXPECT_EQ(readFile(dir / "single.DBF").size(), 130u) << "buffered header written on close";
+  EXPECT_EQ(readBytes(dir / "single.DBF").size(), 130u) << "buffered header written on close";
 }
 
 TEST(XBase, ErrorTexts) {
@@ -222,3 +220,6 @@ TEST(XBase, ErrorTexts) {
   };
   for (const auto& [code, text] : texts) EXPECT_STREQ(xb::xbErrorText(code), text) << code;
 }
+
+} // namespace
+} // namespace vintor::test

@@ -6,8 +6,7 @@
 
 #include "support.h"
 
-using namespace xbtest;
-
+namespace vintor::test {
 namespace {
 
 const char* const kPython = "/usr/bin/python3";
@@ -31,8 +30,6 @@ std::pair<std::string, int> run(const std::string& args) {
 bool readersAvailable() {
   return !script().empty() && exists(kPython) && exists(script()) && run("check").second == 0;
 }
-
-} // namespace
 
 TEST(IndependentReaders, ReadTheCreatedFieldLists) {
   if (!readersAvailable()) GTEST_SKIP() << "python3-dbfread or python3-dbf not installed";
@@ -65,3 +62,6 @@ TEST(IndependentReaders, ReadTheCreatedFieldLists) {
     EXPECT_EQ(out, c.expected);
   }
 }
+
+} // namespace
+} // namespace vintor::test

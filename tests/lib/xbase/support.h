@@ -18,19 +18,16 @@
 
 #include "xbase/xbase.h"
 
-namespace xbtest {
+namespace vintor::test {
 
 using Bytes = std::vector<unsigned char>;
 
-using vintor::test::CurrentDirectory;
-using vintor::test::ScratchDirectory;
-
-inline Bytes readFile(const std::string& path) {
+inline Bytes readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-inline void writeFile(const std::string& path, const Bytes& bytes) {
+inline void writeBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -110,4 +107,4 @@ inline std::ostream& operator<<(std::ostream& os, const FieldInfo& f) {
   return os << f.name << ' ' << f.type << ' ' << f.length << '.' << f.decimals;
 }
 
-} // namespace xbtest
+} // namespace vintor::test

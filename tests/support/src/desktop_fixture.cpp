@@ -18,7 +18,7 @@ void disposeApplication(ConsoleApplication* application) {
     TObject::destroy(application);
 }
 
-DesktopFixture::DesktopFixture(int width, int height) : screen(width, height) {
+HeadlessDesktopTest::HeadlessDesktopTest(int width, int height) : screen(width, height) {
     writeCatalog("locale.eng", numberedTexts("E", messageCount));
     writeCatalog("locale.deu", numberedTexts("D", messageCount));
     const std::filesystem::path help = std::filesystem::path(VINTOR_RUN_DIR) / "vintor64.hlp";
@@ -28,14 +28,14 @@ DesktopFixture::DesktopFixture(int width, int height) : screen(width, height) {
     helpLanguage = 1;
 }
 
-DesktopFixture::~DesktopFixture() { stop(); }
+HeadlessDesktopTest::~HeadlessDesktopTest() { stop(); }
 
-void DesktopFixture::start(const ArgumentList& arguments) {
+void HeadlessDesktopTest::start(const ArgumentList& arguments) {
     app = new ConsoleApplication(arguments);
     screen.pump();
 }
 
-void DesktopFixture::stop() {
+void HeadlessDesktopTest::stop() {
     disposeApplication(app);
     app = nullptr;
 }

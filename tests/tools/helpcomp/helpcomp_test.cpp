@@ -14,9 +14,8 @@
 #include "helpsource.h"
 #include "tui/helpfile.h"
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::compileHelp;
 
 std::vector<std::string> lines(const THelpTopic& t) {
     std::vector<std::string> out;
@@ -122,7 +121,7 @@ TEST(HelpCompiler, ErrorsNameTheFileAndLine) {
 
 // The tool itself: a bad source fails and leaves no help file, so a build cannot go on with an old one.
 TEST(HelpCompiler, ToolFailsOnABadSourceAndLeavesNoFile) {
-    const vintor::test::ScratchDirectory dir("helpcomp_test");
+    const ScratchDirectory dir("helpcomp_test");
     const auto good = dir / "good.txt", bad = dir / "bad.txt", out = dir / "out.hlp";
     std::ofstream(good) << ".topic 3\nHello.\n";
     std::ofstream(bad) << ".topic 4\n{oops\n";
@@ -138,3 +137,4 @@ TEST(HelpCompiler, ToolFailsOnABadSourceAndLeavesNoFile) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -186,6 +186,8 @@ protected:
     static constexpr uchar ufUpdate = 0x01, ufLine = 0x02, ufView = 0x04;
 
 private:
+    // lock() for a scope: unlocks however the scope is left.
+    class Lock;
     struct UndoStep {
         uint pos = 0;
         std::string removed;   // the text that was there

@@ -44,6 +44,8 @@ private:
     TMenuView* topMenu();
     // The parts of execute(), one concern each, sharing the loop's state.
     struct ExecState;
+    // The loop itself: reads events until an entry is chosen or the menu is left.
+    void executeLoop(TEvent& e, ExecState& st);
     void executeMouse(TEvent& e, ExecState& st);
     void executeKey(TEvent& e, ExecState& st);
     // A letter or Alt letter of an entry, or a hot key of the whole tree.

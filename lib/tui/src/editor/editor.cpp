@@ -183,7 +183,7 @@ void TEditor::handleEvent(TEvent& event) {
         if (event.mouse.controlKeyState & kbShift) selectMode |= smExtend;
         if (event.mouse.eventFlags & meDoubleClick) selectMode |= smDouble;
         do {
-            lock();
+            Lock held(this);
             if (event.what == evMouseAuto) {
                 const TPoint mouse = makeLocal(event.mouse.where);
                 TPoint d = delta;
@@ -195,14 +195,13 @@ void TEditor::handleEvent(TEvent& event) {
             }
             setCurPtr(getMousePtr(event.mouse.where), selectMode);
             selectMode |= smExtend;
-            unlock();
         } while (mouseEvent(event, evMouseMove | evMouseAuto));
         break;
     }
     case evKeyDown: {
         const uchar ch = event.keyDown.charScan.charCode;
         if (ch == 9 || (ch >= 32 && ch < 255)) {
-            lock();
+            Lock held(this);
             if (overwrite && !hasSelection() && curPtr != lineEnd(curPtr)) selEnd = nextChar(curPtr);
             const char c = char(ch);
             // A letter of the code page goes into a UTF-8 text as UTF-8.
@@ -212,7 +211,6 @@ void TEditor::handleEvent(TEvent& event) {
             insertText(letter.data(), uint(letter.size()), False);
             undoMerge = True;
             trackCursor(centerCursor);
-            unlock();
         } else {
             return;
         }
@@ -220,7 +218,7 @@ void TEditor::handleEvent(TEvent& event) {
     }
     case evCommand: {
         const ushort command = event.message.command;
-        lock();
+        Lock held(this);
         switch (command) {
         case cmFind: find(); break;
         case cmReplace: replace(); break;
@@ -263,12 +261,10 @@ void TEditor::handleEvent(TEvent& event) {
         case cmDelLine: undoMerge = False; deleteRange(lineStart(curPtr), nextLine(curPtr), False); break;
         case cmInsMode: toggleInsMode(); break;
         default:
-            unlock();
             return;
         }
         if (command != cmBackSpace && command != cmDelChar && command != cmInsMode) undoMerge = False;
         trackCursor(centerCursor);
-        unlock();
         break;
     }
     case evBroadcast:

@@ -61,7 +61,7 @@ Boolean TEditor::replaceRange(uint from, uint to, const char* s, uint length) {
 }
 
 Boolean TEditor::insertText(const char* s, uint length, Boolean selectText) {
-    lock();
+    Lock held(this);
     const uint at = selStart;
     const Boolean ok = replaceRange(selStart, selEnd, s, length);
     if (ok) {
@@ -70,7 +70,6 @@ Boolean TEditor::insertText(const char* s, uint length, Boolean selectText) {
         else
             setSelect(at + length, at + length, False);
     }
-    unlock();
     return ok;
 }
 
@@ -80,12 +79,11 @@ void TEditor::deleteRange(uint startPtr, uint endPtr, Boolean delSelect) {
     if (hasSelection() && delSelect) {
         deleteSelect();
     } else if (startPtr < endPtr) {
-        lock();
+        Lock held(this);
         const Boolean merging = undoMerge;
         replaceRange(startPtr, endPtr, "", 0);
         setSelect(startPtr, startPtr, False);
         undoMerge = merging;
-        unlock();
     }
 }
 
@@ -93,7 +91,7 @@ void TEditor::newLine() { insertText(eol.data(), uint(eol.size()), False); }
 
 void TEditor::undo() {
     if (!canUndo) return;
-    lock();
+    Lock held(this);
     undoMerge = False;
     const UndoStep& u = undoStep;
     if (changeText(u.pos, u.pos + u.inserted, u.removed.data(), uint(u.removed.size()))) {
@@ -105,7 +103,6 @@ void TEditor::undo() {
     } else {
         editorDialog(edOutOfMemory);
     }
-    unlock();
 }
 
 void TEditor::setText(const std::string& s) {

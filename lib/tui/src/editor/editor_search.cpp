@@ -28,10 +28,9 @@ Boolean TEditor::search(const char* typed, ushort opts) {
         if ((opts & efWholeWordsOnly) &&
             ((pos > 0 && isWordChar(bufChar(pos - 1))) || (pos + n < len && isWordChar(bufChar(pos + uint(n))))))
             continue;
-        lock();
+        Lock held(this);
         setSelect(pos, pos + uint(n), False);
         trackCursor(!cursorVisible());
-        unlock();
         return True;
     }
     return False;
@@ -75,11 +74,10 @@ void TEditor::doSearchReplace() {
                 answer = editorDialog(edReplacePrompt, &c);
             }
             if (answer == cmYes) {
-                lock();
+                Lock held(this);
                 const std::string with = isUtf8 ? win32::fileSystemName(replaceStr) : std::string(replaceStr);
                 insertText(with.data(), uint(with.size()), False);
                 trackCursor(False);
-                unlock();
             } else if (answer == cmNo) {
                 setSelect(selEnd, selEnd, False);   // go on after this one
             }

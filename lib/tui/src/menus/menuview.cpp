@@ -8,6 +8,8 @@
 #include "tui/group.h"
 #include "tui/util.h"
 
+#include <win32/clean_up.h>
+
 namespace {
 
 // Whether any entry's cached disabled flag changed (submenus included).
@@ -176,47 +178,9 @@ ushort TMenuView::execute() {
     if (!menu)
         return 0;
     current = menu->deflt;
-    TMenuItem* itemShown = current;
     drawView();
-    try {
-        do {
-            st.action = ExecState::actNothing;
-            getEvent(e);
-            switch (e.what) {
-            case evMouseDown:
-            case evMouseUp:
-            case evMouseMove:
-                executeMouse(e, st);
-                break;
-            case evKeyDown:
-                executeKey(e, st);
-                break;
-            case evCommand:
-                executeCommand(e, st);
-                break;
-            }
-
-            if (itemShown != current) {
-                itemShown = current;
-                drawView();
-            }
-
-            if ((st.action == ExecState::actSelect ||
-                 (st.action == ExecState::actNothing && st.autoSelect)) &&
-                current && current->name)
-                executeCurrent(e, st);
-
-            if (st.result != 0 && commandEnabled(st.result)) {
-                st.action = ExecState::actReturn;
-                clearEvent(e);
-            } else {
-                st.result = 0;
-            }
-        } while (st.action != ExecState::actReturn);
-    } catch (...) {
-        current = nullptr;
-        throw;
-    }
+    // A menu left by an exception shows no entry as current.
+    win32::cleanUpOnFailure([&] { executeLoop(e, st); }, [&] { current = nullptr; });
 
     if (e.what != evNothing && (parentMenu || e.what == evCommand))
         putEvent(e);
@@ -226,6 +190,44 @@ ushort TMenuView::execute() {
         drawView();
     }
     return st.result;
+}
+
+void TMenuView::executeLoop(TEvent& e, ExecState& st) {
+    TMenuItem* itemShown = current;
+    do {
+        st.action = ExecState::actNothing;
+        getEvent(e);
+        switch (e.what) {
+        case evMouseDown:
+        case evMouseUp:
+        case evMouseMove:
+            executeMouse(e, st);
+            break;
+        case evKeyDown:
+            executeKey(e, st);
+            break;
+        case evCommand:
+            executeCommand(e, st);
+            break;
+        }
+
+        if (itemShown != current) {
+            itemShown = current;
+            drawView();
+        }
+
+        if ((st.action == ExecState::actSelect ||
+             (st.action == ExecState::actNothing && st.autoSelect)) &&
+            current && current->name)
+            executeCurrent(e, st);
+
+        if (st.result != 0 && commandEnabled(st.result)) {
+            st.action = ExecState::actReturn;
+            clearEvent(e);
+        } else {
+            st.result = 0;
+        }
+    } while (st.action != ExecState::actReturn);
 }
 
 void TMenuView::executeMouse(TEvent& e, ExecState& st) {
@@ -363,15 +365,7 @@ ushort TMenuView::executeSubMenu() {
     if (size.y == 1)
         r.a.x--;
     TMenuView* box = topMenu()->newSubView(r, current->subMenu, this);
-    ushort result;
-    try {
-        result = owner->execView(box);
-    } catch (...) {
-        destroy(box);
-        throw;
-    }
-    destroy(box);
-    return result;
+    return execViewAndDestroy(owner, box);
 }
 
 void TMenuView::doSelect(TEvent& event) {

@@ -4,6 +4,8 @@
 
 #include "terminal_curses.h"
 
+#include <win32/clean_up.h>
+
 std::string terminfoString(const char* name) {
     const char* s = tigetstr(const_cast<char*>(name));
     if (!s || s == reinterpret_cast<const char*>(-1))
@@ -41,13 +43,9 @@ bool withTerminfoEntry(const char* term, const std::function<void()>& use) {
     if (setupterm(term, -1, &error) != OK)
         return false;
     TERMINAL* loaded = cur_term;
-    try {
-        use();
-    } catch (...) {
-        del_curterm(set_curterm(before));
-        throw;
-    }
-    set_curterm(before);
-    del_curterm(loaded);
+    win32::withCleanUp(use, [&] {
+        set_curterm(before);
+        del_curterm(loaded);
+    });
     return true;
 }

@@ -13,7 +13,6 @@ public:
     int column;
 
     VN_Exception(const std::string& text, int line, int column);
-    // A null text is refused by the string's own construction (std::logic_error).
     VN_Exception(const char* text, int line, int column);
     ~VN_Exception() override;
     const char* what() const noexcept override;

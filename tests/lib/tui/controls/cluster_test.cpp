@@ -4,6 +4,9 @@
 
 #include "fixture.h"
 
+namespace vintor::test {
+namespace {
+
 class ClusterTest : public ControlsTest {
 protected:
     void SetUp() override {
@@ -123,3 +126,6 @@ TEST_F(ClusterTest, MouseAndHotKeysPressItems) {
     EXPECT_EQ(hot->value, 2);
     EXPECT_NE(std::string(path->data).find('r'), std::string::npos);
 }
+
+} // namespace
+} // namespace vintor::test

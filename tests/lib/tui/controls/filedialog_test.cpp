@@ -17,6 +17,9 @@
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
+namespace {
+
 class FileDialogTest : public ControlsTest {
 protected:
     void SetUp() override {
@@ -48,7 +51,7 @@ protected:
     TPoint entry(short i) { return dlg->fileList->makeGlobal(TPoint{2, i - dlg->fileList->topItem}); }
     ushort run() { return TProgram::deskTop->execView(dlg); }
 
-    vintor::test::ScratchDirectory scratch{"vintor-fd"};
+    ScratchDirectory scratch{"vintor-fd"};
     const std::string root = scratch.path().string();
     TFileDialog* dlg = nullptr;
 };
@@ -146,7 +149,7 @@ TEST_F(FileDialogTest, ABadDirectoryIsReportedAndTheDialogStays) {
     });
     screen.then([&] {
         // The error box is open over the dialog.
-        EXPECT_TRUE(vintor::test::onScreen(screen, "Invalid drive or directory"));
+        EXPECT_TRUE(onScreen(screen, "Invalid drive or directory"));
         screen.key(kbEnter);
     });
     screen.then([&] {
@@ -209,3 +212,6 @@ TEST_F(FileDialogTest, NamesShowInTheScreensCodePageAndOpenUnderTheirRealNames) 
     dlg->getFileName(name);
     EXPECT_EQ(std::string(name), names + "/B\xC3\xBC" "cher.prg");
 }
+
+} // namespace
+} // namespace vintor::test

@@ -8,6 +8,8 @@
 
 #include "tui/tv.h"
 
+namespace vintor::test {
+
 class ControlsApp : public TApplication {
 public:
     ControlsApp() : TProgInit(&ControlsApp::makeStatusLine, nullptr, &TProgram::initDeskTop) {}
@@ -51,3 +53,5 @@ protected:
     ControlsApp* app = nullptr;
     TDialog* dialog = nullptr;
 };
+
+} // namespace vintor::test

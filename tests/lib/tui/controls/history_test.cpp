@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 
+namespace vintor::test {
 namespace {
 std::vector<std::string> entries(uchar id) {
     std::vector<std::string> out;
@@ -12,7 +13,6 @@ std::vector<std::string> entries(uchar id) {
         out.push_back(historyStr(id, i));
     return out;
 }
-}  // namespace
 
 TEST(HistoryList, NewestFirstDuplicatesMoveUpEmptyIgnored) {
     clearHistory();
@@ -99,3 +99,6 @@ TEST_F(HistoryTest, AClickOnTheIconOpensTheList) {
     screen.pump();
     EXPECT_EQ(std::string(first->data), "from before");
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -5,11 +5,11 @@
 
 #include "fixture.h"
 
+namespace vintor::test {
 namespace {
 std::string textOf(TInputLine* line) {
     return line->data;
 }
-}  // namespace
 
 class InputLineTest : public ControlsTest {
 protected:
@@ -179,3 +179,6 @@ TEST_F(InputLineTest, LabelFocusesItsLineAndLightsWithIt) {
     screen.pump();
     EXPECT_TRUE(other->state & sfFocused);
 }
+
+}  // namespace
+}  // namespace vintor::test

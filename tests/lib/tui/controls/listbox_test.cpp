@@ -6,6 +6,7 @@
 
 #include "fixture.h"
 
+namespace vintor::test {
 namespace {
 
 int freedStrings = 0;
@@ -37,8 +38,6 @@ public:
     }
     std::vector<void*> selected;
 };
-
-}  // namespace
 
 class ListBoxTest : public ControlsTest {
 protected:
@@ -204,3 +203,6 @@ TEST(ScrollBar, ParamsClampAndBroadcastOnlyChanges) {
     bar.setValue(100);
     EXPECT_EQ(bar.getPos(), 8);
 }
+
+}  // namespace
+}  // namespace vintor::test

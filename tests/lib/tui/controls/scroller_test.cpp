@@ -2,6 +2,7 @@
 // move the scroller, and the bars show only while the scroller is active.
 #include "fixture.h"
 
+namespace vintor::test {
 namespace {
 class Area : public TScroller {
 public:
@@ -15,7 +16,6 @@ public:
         writeLine(0, 0, size.x, size.y, b);
     }
 };
-}  // namespace
 
 TEST_F(ControlsTest, ScrollerFollowsItsBarsAndShowsThemWhileActive) {
     auto* win = new TWindow(TRect(0, 0, 30, 10), "Area", wnNoNumber);
@@ -50,3 +50,6 @@ TEST_F(ControlsTest, ScrollerFollowsItsBarsAndShowsThemWhileActive) {
     EXPECT_FALSE(v->state & sfVisible);
     EXPECT_FALSE(h->state & sfVisible);
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -2,11 +2,10 @@
 // groups' ownership of subviews, and the Alt-key helpers.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
-TEST_F(Desk, NextPrevTileAndCascadeArrangeTheWindows) {
+TEST_F(DeskTest, NextPrevTileAndCascadeArrangeTheWindows) {
     TWindow* w[3];
     for (int i = 0; i < 3; ++i) {
         w[i] = new TWindow(TRect(i * 5, i * 2, i * 5 + 30, i * 2 + 10), "W", short(i + 1));
@@ -102,3 +101,4 @@ TEST(Keys, AltCodesAndHotKeys) {
 }
 
 }  // namespace
+}  // namespace vintor::test

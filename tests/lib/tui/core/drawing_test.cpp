@@ -3,8 +3,7 @@
 
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 // A view whose colour index is looked up through its owners' palettes.
@@ -13,7 +12,7 @@ struct Probe : TView {
     void draw() override {}
 };
 
-TEST_F(Desk, ColoursGoThroughTheOwnersPalettesToTheApplication) {
+TEST_F(DeskTest, ColoursGoThroughTheOwnersPalettesToTheApplication) {
     auto* dialog = new TDialog(TRect(0, 0, 30, 10), "D");
     auto* gray = new TWindow(TRect(30, 0, 60, 10), "G", wnNoNumber);
     gray->palette = wpGrayWindow;
@@ -44,7 +43,7 @@ TEST_F(Desk, ColoursGoThroughTheOwnersPalettesToTheApplication) {
     EXPECT_EQ(pair.hi, 0x7A);
 }
 
-TEST_F(Desk, FramesShowTheirStateInTheirPaletteColours) {
+TEST_F(DeskTest, FramesShowTheirStateInTheirPaletteColours) {
     auto* dialog = new TDialog(TRect(0, 0, 30, 8), "Dialog");
     auto* window = new TWindow(TRect(40, 0, 70, 8), "Window", 3);
     desk()->insert(window);
@@ -72,7 +71,7 @@ TEST_F(Desk, FramesShowTheirStateInTheirPaletteColours) {
     EXPECT_EQ(screen.ch(0, 1), 0xDA);                     // the dialog is passive now
 }
 
-TEST_F(Desk, FramedSubviewsJoinTheWindowBorder) {
+TEST_F(DeskTest, FramedSubviewsJoinTheWindowBorder) {
     auto* window = new TWindow(TRect(0, 0, 20, 10), nullptr, wnNoNumber);
     window->flags = 0;
     auto* framed = new TView(TRect(1, 4, 19, 6));
@@ -89,7 +88,7 @@ TEST_F(Desk, FramedSubviewsJoinTheWindowBorder) {
     EXPECT_EQ(screen.text(0, 1 + 3, 2), "\xC3\xC4");   // ├─ when passive
 }
 
-TEST_F(Desk, WritesAreClippedToTheViewItsOwnersAndTheScreen) {
+TEST_F(DeskTest, WritesAreClippedToTheViewItsOwnersAndTheScreen) {
     struct Writer : TView {
         using TView::TView;
         void draw() override {
@@ -121,7 +120,7 @@ TEST_F(Desk, WritesAreClippedToTheViewItsOwnersAndTheScreen) {
     EXPECT_EQ(screen.attr(72, top + 2), 0x17);   // index 1 of a blue window
 }
 
-TEST_F(Desk, AWindowBehindDrawsOnlyWhereItShowsAndShadowsDarkenIt) {
+TEST_F(DeskTest, AWindowBehindDrawsOnlyWhereItShowsAndShadowsDarkenIt) {
     auto* back = new TWindow(TRect(0, 0, 30, 10), "Back", wnNoNumber);
     auto* front = new TWindow(TRect(10, 3, 20, 6), "Front", wnNoNumber);
     desk()->insert(back);
@@ -173,7 +172,7 @@ TEST(DrawBuffer, LengthIsTheScreensLargerSideAndAtLeast80) {
     EXPECT_EQ(b[0].attr, 0x30);
 }
 
-TEST_F(Desk, AFlushWritesOnlyTheCellsThatChanged) {
+TEST_F(DeskTest, AFlushWritesOnlyTheCellsThatChanged) {
     struct Clock : TView {
         using TView::TView;
         char text[9] = "12:00:00";
@@ -213,7 +212,7 @@ TEST_F(Desk, AFlushWritesOnlyTheCellsThatChanged) {
     delete clock;
 }
 
-TEST_F(Desk, TheCursorFollowsTheFocusedViewUnlessItIsCovered) {
+TEST_F(DeskTest, TheCursorFollowsTheFocusedViewUnlessItIsCovered) {
     auto* window = new TWindow(TRect(0, 0, 30, 10), "C", wnNoNumber);
     auto* edit = new Probe(TRect(1, 1, 29, 9));
     edit->options |= ofSelectable;
@@ -235,7 +234,7 @@ TEST_F(Desk, TheCursorFollowsTheFocusedViewUnlessItIsCovered) {
     EXPECT_FALSE(screen.cursorVisible());
 }
 
-TEST_F(Desk, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
+TEST_F(DeskTest, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
     screen.resize(132, 43);
     screen.pump();
     // A dialog wider than the later screen, with a framed panel and a button
@@ -272,7 +271,7 @@ TEST_F(Desk, AWindowClampedByASmallerScreenStillClipsItsSubviews) {
     nothingBeside(132);
 }
 
-TEST_F(Desk, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
+TEST_F(DeskTest, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
     // Centred on 80 columns, a 108-column dialog starts at x = -14; its frame
     // and a plain subview must still cover the screen up to column 79.
     auto* dialog = new TDialog(TRect(0, 0, 108, 18), "Wide");
@@ -294,3 +293,4 @@ TEST_F(Desk, AViewWiderThanTheScreenDrawsUpToTheScreensRightEdge) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include "fixture.h"
 
-namespace coretest {
+namespace vintor::test {
 
 namespace {
 // Code page 437 glyphs of 0x80..0xFF, and of the line and block characters.
@@ -74,4 +74,4 @@ std::string dump(const THeadless& s) {
     return out;
 }
 
-}  // namespace coretest
+}  // namespace vintor::test

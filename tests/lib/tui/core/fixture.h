@@ -9,13 +9,13 @@
 
 #include "tui/tv.h"
 
-namespace coretest {
+namespace vintor::test {
 
 // An application with only a desktop, unless a test asks for the stock status line.
 using App = vintor::test::DesktopApplication;
 
 // A screen and an application on it, disposed of properly at the end.
-struct Desk : ::testing::Test {
+struct DeskTest : ::testing::Test {
     THeadless screen{80, 25};
     App* app = nullptr;
 
@@ -44,4 +44,4 @@ struct Recorder : TView {
 // The screen rows as UTF-8 lines, for failure messages.
 std::string dump(const THeadless& s);
 
-}  // namespace coretest
+}  // namespace vintor::test

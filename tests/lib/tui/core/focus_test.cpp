@@ -1,11 +1,10 @@
 // Which view is current and focused after inserts, Tab, selection and removal.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
-struct Focus : Desk {
+struct FocusTest : DeskTest {
     std::vector<std::string> log;
     TDialog* dialog = nullptr;
     Recorder* a = nullptr;
@@ -15,7 +14,7 @@ struct Focus : Desk {
     // A dialog with three controls inserted in the order a, b, c, and a view
     // that is not selectable inserted last.
     void SetUp() override {
-        Desk::SetUp();
+        DeskTest::SetUp();
         dialog = new TDialog(TRect(5, 2, 45, 12), "Focus");
         dialog->insert(a = new Recorder(TRect(2, 2, 10, 3), "a", &log));
         dialog->insert(b = new Recorder(TRect(2, 4, 10, 5), "b", &log));
@@ -32,14 +31,14 @@ struct Focus : Desk {
     }
 };
 
-TEST_F(Focus, LastInsertedSelectableViewIsCurrentAndAloneFocused) {
+TEST_F(FocusTest, LastInsertedSelectableViewIsCurrentAndAloneFocused) {
     EXPECT_EQ(dialog->current, c);
     EXPECT_EQ(focused(), "c");
     EXPECT_EQ(desk()->current, dialog);
     EXPECT_TRUE(dialog->state & sfFocused);
 }
 
-TEST_F(Focus, SelectNextForwardGoesToTheViewInsertedBefore) {
+TEST_F(FocusTest, SelectNextForwardGoesToTheViewInsertedBefore) {
     dialog->selectNext(True);
     EXPECT_EQ(focused(), "b");
     dialog->selectNext(True);
@@ -50,7 +49,7 @@ TEST_F(Focus, SelectNextForwardGoesToTheViewInsertedBefore) {
     EXPECT_EQ(focused(), "a");
 }
 
-TEST_F(Focus, TabWalksInInsertionOrderSkippingHiddenAndDisabledViews) {
+TEST_F(FocusTest, TabWalksInInsertionOrderSkippingHiddenAndDisabledViews) {
     std::string order;
     for (int i = 0; i < 4; ++i) {
         screen.key(kbTab);
@@ -70,14 +69,14 @@ TEST_F(Focus, TabWalksInInsertionOrderSkippingHiddenAndDisabledViews) {
     EXPECT_EQ(focused(), "a");
 }
 
-TEST_F(Focus, HidingTheCurrentViewMovesTheFocusByTheInsertRule) {
+TEST_F(FocusTest, HidingTheCurrentViewMovesTheFocusByTheInsertRule) {
     c->hide();
     EXPECT_EQ(focused(), "b");   // firstMatch: the newest visible selectable view
     c->show();
     EXPECT_EQ(focused(), "c");
 }
 
-TEST_F(Focus, TopSelectWindowComesToTheFrontAndOthersAreSelectedInPlace) {
+TEST_F(FocusTest, TopSelectWindowComesToTheFrontAndOthersAreSelectedInPlace) {
     auto* back = new TWindow(TRect(0, 0, 20, 8), "Back", 1);
     desk()->insertBefore(back, desk()->background);   // behind everything else
     back->select();
@@ -94,7 +93,7 @@ TEST_F(Focus, TopSelectWindowComesToTheFrontAndOthersAreSelectedInPlace) {
     EXPECT_EQ(focused(), "c");
 }
 
-TEST_F(Focus, ClickSelectsABackWindowAndAControl) {
+TEST_F(FocusTest, ClickSelectsABackWindowAndAControl) {
     auto* front = new TWindow(TRect(50, 2, 70, 10), "Front", 1);
     desk()->insert(front);
     ASSERT_EQ(desk()->current, front);
@@ -131,7 +130,7 @@ TEST(FocusInsert, CenteredDialogWiderThanItsOwnerGetsANegativeOriginAndIsClipped
     TObject::destroy(app);
 }
 
-TEST_F(Focus, AViewMayDisposeOfItsWindowWhileHandlingAnEvent) {
+TEST_F(FocusTest, AViewMayDisposeOfItsWindowWhileHandlingAnEvent) {
     b->onEvent = [this](Recorder& self, TEvent& e) {
         if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
             self.clearEvent(e);
@@ -146,3 +145,4 @@ TEST_F(Focus, AViewMayDisposeOfItsWindowWhileHandlingAnEvent) {
 }
 
 }  // namespace
+}  // namespace vintor::test

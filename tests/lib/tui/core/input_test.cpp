@@ -2,8 +2,7 @@
 // and the keyboard, and the command set.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 struct MouseLog : TView {
@@ -15,7 +14,7 @@ struct MouseLog : TView {
     }
 };
 
-TEST_F(Desk, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
+TEST_F(DeskTest, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
     auto* v = new MouseLog(TRect(0, 0, 80, 23));
     desk()->insert(v);
     screen.click(5, 5);
@@ -45,7 +44,7 @@ TEST_F(Desk, PressesCloseInTimeAreDoubleClicksAndAHeldButtonRepeats) {
     EXPECT_EQ(v->seen, (std::vector<std::string>{"1", "8", "8", "4", "2"}));
 }
 
-TEST_F(Desk, WindowsMoveAndCloseWithTheMouse) {
+TEST_F(DeskTest, WindowsMoveAndCloseWithTheMouse) {
     auto* w = new TWindow(TRect(10, 5, 40, 15), "Drag", wnNoNumber);
     desk()->insert(w);
     screen.pump();
@@ -74,7 +73,7 @@ TEST_F(Desk, WindowsMoveAndCloseWithTheMouse) {
     EXPECT_EQ(desk()->current, nullptr);
 }
 
-TEST_F(Desk, TheResizeCommandMovesAndSizesWithTheKeyboard) {
+TEST_F(DeskTest, TheResizeCommandMovesAndSizesWithTheKeyboard) {
     auto* w = new TWindow(TRect(10, 5, 40, 15), "Keys", wnNoNumber);
     desk()->insert(w);
     screen.command(cmResize);
@@ -104,7 +103,7 @@ TEST_F(Desk, TheResizeCommandMovesAndSizesWithTheKeyboard) {
     EXPECT_EQ(d->origin.x, -29);
 }
 
-TEST_F(Desk, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
+TEST_F(DeskTest, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
     struct Listener : TView {
         int changes = 0;
         Listener() : TView(TRect(0, 0, 1, 1)) { eventMask |= evBroadcast; }
@@ -146,10 +145,6 @@ TEST_F(Desk, SelectingAWindowEnablesItsCommandsAndIdleAnnouncesTheChange) {
     EXPECT_FALSE(TView::commandEnabled(cmClose));
 }
 
-}  // namespace
-
-namespace {
-
 // Notes when each wait that the loop asks of the driver would end, on the
 // wall clock in milliseconds.
 struct WaitLog : THeadlessDriver {
@@ -164,8 +159,6 @@ struct WaitLog : THeadlessDriver {
         return THeadlessDriver::getEvent(e, timeoutMs);
     }
 };
-
-}  // namespace
 
 // Idle, the loop sleeps until the wall-clock second turns (so that a clock
 // changes with it), not in short slices; idle work that changed the command
@@ -223,3 +216,6 @@ TEST(IdleLoop, SleepsUntilTheSecondTurnsAndBroadcastsIdleChangesFirst) {
     TObject::destroy(app);
     TScreen::setDriver(nullptr);
 }
+
+}  // namespace
+}  // namespace vintor::test

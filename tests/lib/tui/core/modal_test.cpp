@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
-struct Modal : Desk {
+struct ModalTest : DeskTest {
     std::vector<std::string> log;
 
     // A modal dialog with one control that ends it with cmd on the key F5.
@@ -25,7 +24,7 @@ struct Modal : Desk {
     }
 };
 
-TEST_F(Modal, ExecViewReturnsTheEndCommandAndRestoresWhatItChanged) {
+TEST_F(ModalTest, ExecViewReturnsTheEndCommandAndRestoresWhatItChanged) {
     auto* window = new TWindow(TRect(0, 0, 20, 10), "W", wnNoNumber);
     desk()->insert(window);
     TCommandSet before;
@@ -53,7 +52,7 @@ TEST_F(Modal, ExecViewReturnsTheEndCommandAndRestoresWhatItChanged) {
     TObject::destroy(d);
 }
 
-TEST_F(Modal, EscCancelsAModalDialogAndEnterBroadcastsDefault) {
+TEST_F(ModalTest, EscCancelsAModalDialogAndEnterBroadcastsDefault) {
     TDialog* d = box();
     screen.key(kbEnter);
     screen.key(kbEsc);
@@ -63,7 +62,7 @@ TEST_F(Modal, EscCancelsAModalDialogAndEnterBroadcastsDefault) {
     TObject::destroy(d);
 }
 
-TEST_F(Modal, AModelessDialogIgnoresEscAndAWindowLetsEscAndEnterThrough) {
+TEST_F(ModalTest, AModelessDialogIgnoresEscAndAWindowLetsEscAndEnterThrough) {
     TDialog* d = box();
     desk()->insert(d);
     screen.key(kbEsc);
@@ -89,7 +88,7 @@ TEST_F(Modal, AModelessDialogIgnoresEscAndAWindowLetsEscAndEnterThrough) {
     EXPECT_EQ(w->passed, (std::vector<ushort>{kbEsc, kbEnter}));
 }
 
-TEST_F(Modal, BoxesNestAndIdleRunsWhileTheyAreOpen) {
+TEST_F(ModalTest, BoxesNestAndIdleRunsWhileTheyAreOpen) {
     struct CountingApp : App {
         CountingApp() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
         int idles = 0;
@@ -131,14 +130,14 @@ TEST_F(Modal, BoxesNestAndIdleRunsWhileTheyAreOpen) {
     TObject::destroy(inner);
 }
 
-TEST_F(Modal, ALoopWaitingForInputThatNeverComesIsReported) {
+TEST_F(ModalTest, ALoopWaitingForInputThatNeverComesIsReported) {
     TDialog* d = box();
     EXPECT_THROW(desk()->execView(d), THeadlessStall);
     EXPECT_EQ(d->owner, nullptr);
     TObject::destroy(d);
 }
 
-TEST_F(Modal, ValidViewDisposesOfARefusedView) {
+TEST_F(ModalTest, ValidViewDisposesOfARefusedView) {
     static int destroyed = 0;
     struct Refusing : TWindow {
         using TWindow::TWindow;
@@ -157,7 +156,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-TEST_F(Modal, AnExceptionLeavesRunUnchangedAndRunCanBeEnteredAgain) {
+TEST_F(ModalTest, AnExceptionLeavesRunUnchangedAndRunCanBeEnteredAgain) {
     auto* window = new TWindow(TRect(0, 0, 30, 10), "Kept", wnNoNumber);
     auto* thrower = new Recorder(TRect(1, 1, 10, 2), "thrower", &log);
     thrower->onEvent = [](Recorder&, TEvent& e) {
@@ -192,7 +191,7 @@ TEST_F(Modal, AnExceptionLeavesRunUnchangedAndRunCanBeEnteredAgain) {
     EXPECT_EQ(app->endState, cmQuit);
 }
 
-TEST_F(Modal, AnExceptionFromDrawLeavesInsertAndTheLocksUnchanged) {
+TEST_F(ModalTest, AnExceptionFromDrawLeavesInsertAndTheLocksUnchanged) {
     static bool fail;
     fail = true;
     struct BadDraw : TView {
@@ -222,3 +221,4 @@ TEST_F(Modal, AnExceptionFromDrawLeavesInsertAndTheLocksUnchanged) {
 }
 
 }  // namespace
+}  // namespace vintor::test

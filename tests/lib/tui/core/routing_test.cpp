@@ -2,11 +2,10 @@
 // under the mouse, broadcasts to all, window numbers and the quit command.
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
-struct Routing : ::testing::Test {
+struct RoutingTest : ::testing::Test {
     THeadless screen{80, 25};
     App* app = new App(&TProgram::initStatusLine);   // Alt-X -> cmQuit, Alt-F3 -> cmClose, ...
     std::vector<std::string> log;
@@ -15,7 +14,7 @@ struct Routing : ::testing::Test {
     Recorder* focused = new Recorder(TRect(1, 3, 5, 4), "focused", &log);
     Recorder* post = new Recorder(TRect(1, 5, 5, 6), "post", &log);
 
-    Routing() {
+    RoutingTest() {
         pre->options = ofPreProcess;
         post->options = ofPostProcess;
         window->insert(pre);
@@ -23,10 +22,10 @@ struct Routing : ::testing::Test {
         window->insert(focused);
         TProgram::deskTop->insert(window);
     }
-    ~Routing() override { TObject::destroy(app); }
+    ~RoutingTest() override { TObject::destroy(app); }
 };
 
-TEST_F(Routing, FocusedEventsGoThroughPreProcessFocusedAndPostProcessViews) {
+TEST_F(RoutingTest, FocusedEventsGoThroughPreProcessFocusedAndPostProcessViews) {
     screen.key('x');
     screen.command(500);
     screen.pump();
@@ -42,7 +41,7 @@ TEST_F(Routing, FocusedEventsGoThroughPreProcessFocusedAndPostProcessViews) {
     EXPECT_EQ(log, (std::vector<std::string>{"focused:key:0079"}));
 }
 
-TEST_F(Routing, TheStatusLineTurnsKeysIntoCommandsBeforeAnyView) {
+TEST_F(RoutingTest, TheStatusLineTurnsKeysIntoCommandsBeforeAnyView) {
     screen.key(kbAltX);    // cmQuit, enabled
     screen.key(kbAltF3);   // cmClose: the window is selected, so it is enabled
     screen.pump();
@@ -53,7 +52,7 @@ TEST_F(Routing, TheStatusLineTurnsKeysIntoCommandsBeforeAnyView) {
     EXPECT_EQ(TProgram::deskTop->first(), TProgram::deskTop->background);
 }
 
-TEST_F(Routing, AKeyWhoseStatusCommandIsDisabledStaysAKey) {
+TEST_F(RoutingTest, AKeyWhoseStatusCommandIsDisabledStaysAKey) {
     TView::disableCommand(cmClose);
     screen.key(kbAltF3);
     screen.pump();
@@ -61,7 +60,7 @@ TEST_F(Routing, AKeyWhoseStatusCommandIsDisabledStaysAKey) {
     EXPECT_EQ(log[1], "focused:key:6A00");
 }
 
-TEST_F(Routing, TheStatusLineSeesKeysInsideAModalLoopToo) {
+TEST_F(RoutingTest, TheStatusLineSeesKeysInsideAModalLoopToo) {
     auto* box = new TDialog(TRect(10, 5, 40, 12), "Box");
     auto* inBox = new Recorder(TRect(2, 2, 8, 3), "box", &log);
     box->insert(inBox);
@@ -77,7 +76,7 @@ TEST_F(Routing, TheStatusLineSeesKeysInsideAModalLoopToo) {
     TObject::destroy(box);
 }
 
-TEST_F(Routing, AClickGoesToTheTopmostViewUnderTheMouse) {
+TEST_F(RoutingTest, AClickGoesToTheTopmostViewUnderTheMouse) {
     auto* over = new Recorder(TRect(0, 0, 6, 5), "over", &log);
     window->insert(over);   // covers pre and focused, in front of them
     TPoint p = pre->makeGlobal(TPoint{0, 0});
@@ -89,7 +88,7 @@ TEST_F(Routing, AClickGoesToTheTopmostViewUnderTheMouse) {
     screen.pump();
 }
 
-TEST_F(Routing, BroadcastsReachEveryViewFrontToBack) {
+TEST_F(RoutingTest, BroadcastsReachEveryViewFrontToBack) {
     message(window, evBroadcast, 600, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"focused:bc:600", "post:bc:600", "pre:bc:600"}));
     // The first view that clears it answers the message and stops it.
@@ -99,7 +98,7 @@ TEST_F(Routing, BroadcastsReachEveryViewFrontToBack) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(Routing, AltDigitSelectsTheWindowOfThatNumberAndQuitEndsRun) {
+TEST_F(RoutingTest, AltDigitSelectsTheWindowOfThatNumberAndQuitEndsRun) {
     auto* one = new TWindow(TRect(40, 0, 60, 10), "One", 1);
     auto* two = new TWindow(TRect(50, 5, 70, 15), "Two", 2);
     TProgram::deskTop->insert(one);
@@ -118,3 +117,4 @@ TEST_F(Routing, AltDigitSelectsTheWindowOfThatNumberAndQuitEndsRun) {
 }
 
 }  // namespace
+}  // namespace vintor::test

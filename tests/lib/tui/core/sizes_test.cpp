@@ -6,8 +6,7 @@
 
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
 
 enum Kind { plainView, window, dialog };
@@ -43,7 +42,7 @@ std::string cells(const THeadless& s) {
     return all;
 }
 
-TEST_F(Desk, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
+TEST_F(DeskTest, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
     struct Case {
         const char* what;
         Kind kind;
@@ -55,37 +54,100 @@ TEST_F(Desk, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
         TRect expected;               // the bounds after the last resize
     };
     const Case cases[] = {
-        {"a dialog that stays put, cut by a small screen", dialog, TRect(12, 5, 67, 18), 0,
-         {{20, 6}, {6, 4}, {80, 25}}, {20, 4}, nullptr, TRect(12, 5, 67, 18)},
-        {"a view at the right edge, nine columns wide", plainView, TRect(71, 0, 80, 1), gfGrowLoX | gfGrowHiX,
-         {{5, 5}, {80, 25}}, {5, 1}, nullptr, TRect(71, 0, 80, 1)},
-        {"the same view on a wider screen", plainView, TRect(71, 0, 80, 1), gfGrowLoX | gfGrowHiX,
-         {{5, 5}, {132, 43}}, {5, 1}, nullptr, TRect(123, 0, 132, 1)},
-        {"a view that grows with the desktop", plainView, TRect(0, 0, 80, 23), gfGrowHiX | gfGrowHiY,
-         {{20, 6}, {6, 4}, {132, 43}}, {20, 4}, nullptr, TRect(0, 0, 132, 41)},
-        {"a window scaled with the desktop and held at its least size", window, TRect(0, 0, 80, 23),
-         gfGrowAll | gfGrowRel, {{6, 4}, {80, 25}}, {16, 6}, nullptr, TRect(0, 0, 80, 23)},
-        {"a window scaled with the desktop comes back to its place, not only its size", window,
-         TRect(23, 1, 72, 21), gfGrowAll | gfGrowRel, {{20, 6}, {6, 4}, {80, 25}}, {16, 6}, nullptr,
-         TRect(23, 1, 72, 21)},
-        {"a scaled window moved by the user scales from where the user put it", window, TRect(23, 1, 72, 21),
-         gfGrowAll | gfGrowRel, {{160, 48}, {80, 25}}, {98, 40}, [](THeadless&, TView* v) { v->moveTo(0, 0); },
-         TRect(0, 0, 49, 20)},
-        {"a dialog moved by the user while cut", dialog, TRect(12, 5, 67, 18), 0, {{40, 10}, {80, 25}}, {40, 8},
-         [](THeadless&, TView* v) { v->moveTo(2, 1); }, TRect(2, 1, 57, 14)},
-        {"a window sized by the user while the screen is small", window, TRect(12, 5, 67, 18), 0,
-         {{40, 12}, {80, 25}}, {40, 10}, [](THeadless&, TView* v) { v->growTo(30, 8); }, TRect(12, 5, 42, 13)},
-        {"a window the user starts to size and then puts back with Esc", window, TRect(12, 5, 67, 18), 0,
-         {{40, 12}, {80, 25}}, {40, 10},
-         [](THeadless& s, TView*) {
-             s.command(cmResize);
-             s.key(kbLeft, kbShift);
-             s.key(kbLeft, kbShift);
-             s.key(kbEsc);
-         },
-         TRect(12, 5, 67, 18)},
-        {"a view sized by the user, growing with the desktop", plainView, TRect(0, 0, 80, 23),
-         gfGrowHiX | gfGrowHiY, {{20, 6}, {80, 25}}, {20, 4}, [](THeadless&, TView* v) { v->growTo(10, 2); }, TRect(0, 0, 70, 21)},
+        {.what = "a dialog that stays put, cut by a small screen",
+         .kind = dialog,
+         .bounds = TRect(12, 5, 67, 18),
+         .growMode = 0,
+         .screens = {{20, 6}, {6, 4}, {80, 25}},
+         .cut = {20, 4},
+         .user = nullptr,
+         .expected = TRect(12, 5, 67, 18)},
+        {.what = "a view at the right edge, nine columns wide",
+         .kind = plainView,
+         .bounds = TRect(71, 0, 80, 1),
+         .growMode = gfGrowLoX | gfGrowHiX,
+         .screens = {{5, 5}, {80, 25}},
+         .cut = {5, 1},
+         .user = nullptr,
+         .expected = TRect(71, 0, 80, 1)},
+        {.what = "the same view on a wider screen",
+         .kind = plainView,
+         .bounds = TRect(71, 0, 80, 1),
+         .growMode = gfGrowLoX | gfGrowHiX,
+         .screens = {{5, 5}, {132, 43}},
+         .cut = {5, 1},
+         .user = nullptr,
+         .expected = TRect(123, 0, 132, 1)},
+        {.what = "a view that grows with the desktop",
+         .kind = plainView,
+         .bounds = TRect(0, 0, 80, 23),
+         .growMode = gfGrowHiX | gfGrowHiY,
+         .screens = {{20, 6}, {6, 4}, {132, 43}},
+         .cut = {20, 4},
+         .user = nullptr,
+         .expected = TRect(0, 0, 132, 41)},
+        {.what = "a window scaled with the desktop and held at its least size",
+         .kind = window,
+         .bounds = TRect(0, 0, 80, 23),
+         .growMode = gfGrowAll | gfGrowRel,
+         .screens = {{6, 4}, {80, 25}},
+         .cut = {16, 6},
+         .user = nullptr,
+         .expected = TRect(0, 0, 80, 23)},
+        {.what = "a window scaled with the desktop comes back to its place, not only its size",
+         .kind = window,
+         .bounds = TRect(23, 1, 72, 21),
+         .growMode = gfGrowAll | gfGrowRel,
+         .screens = {{20, 6}, {6, 4}, {80, 25}},
+         .cut = {16, 6},
+         .user = nullptr,
+         .expected = TRect(23, 1, 72, 21)},
+        {.what = "a scaled window moved by the user scales from where the user put it",
+         .kind = window,
+         .bounds = TRect(23, 1, 72, 21),
+         .growMode = gfGrowAll | gfGrowRel,
+         .screens = {{160, 48}, {80, 25}},
+         .cut = {98, 40},
+         .user = [](THeadless&, TView* v) { v->moveTo(0, 0); },
+         .expected = TRect(0, 0, 49, 20)},
+        {.what = "a dialog moved by the user while cut",
+         .kind = dialog,
+         .bounds = TRect(12, 5, 67, 18),
+         .growMode = 0,
+         .screens = {{40, 10}, {80, 25}},
+         .cut = {40, 8},
+         .user = [](THeadless&, TView* v) { v->moveTo(2, 1); },
+         .expected = TRect(2, 1, 57, 14)},
+        {.what = "a window sized by the user while the screen is small",
+         .kind = window,
+         .bounds = TRect(12, 5, 67, 18),
+         .growMode = 0,
+         .screens = {{40, 12}, {80, 25}},
+         .cut = {40, 10},
+         .user = [](THeadless&, TView* v) { v->growTo(30, 8); },
+         .expected = TRect(12, 5, 42, 13)},
+        {.what = "a window the user starts to size and then puts back with Esc",
+         .kind = window,
+         .bounds = TRect(12, 5, 67, 18),
+         .growMode = 0,
+         .screens = {{40, 12}, {80, 25}},
+         .cut = {40, 10},
+         .user =
+             [](THeadless& s, TView*) {
+                 s.command(cmResize);
+                 s.key(kbLeft, kbShift);
+                 s.key(kbLeft, kbShift);
+                 s.key(kbEsc);
+             },
+         .expected = TRect(12, 5, 67, 18)},
+        {.what = "a view sized by the user, growing with the desktop",
+         .kind = plainView,
+         .bounds = TRect(0, 0, 80, 23),
+         .growMode = gfGrowHiX | gfGrowHiY,
+         .screens = {{20, 6}, {80, 25}},
+         .cut = {20, 4},
+         .user = [](THeadless&, TView* v) { v->growTo(10, 2); },
+         .expected = TRect(0, 0, 70, 21)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,3 +179,4 @@ TEST_F(Desk, ViewsTakeTheirGivenSizeBackWhenTheScreenGrowsAgain) {
 }
 
 }  // namespace
+}  // namespace vintor::test

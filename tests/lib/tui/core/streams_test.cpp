@@ -6,10 +6,8 @@
 
 #include "fixture.h"
 
-using namespace coretest;
-
+namespace vintor::test {
 namespace {
-
 
 struct Item : TStreamable {
     int value = 0;
@@ -106,7 +104,7 @@ TEST(Streams, ViewsWindowsAndFilesRoundTrip) {
     auto* w = new TWindow(TRect(3, 4, 33, 14), "Title", 5);
     w->growMode = gfGrowHiX;
     w->helpCtx = 77;
-    const vintor::test::ScratchDirectory scratch("tui-streams");
+    const ScratchDirectory scratch("tui-streams");
     const std::string path = (scratch / "stream.bin").string();
     {
         ofpstream out(path.c_str());
@@ -132,3 +130,4 @@ TEST(Streams, ViewsWindowsAndFilesRoundTrip) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
-namespace edtest {
+namespace vintor::test {
 
 ushort Hook::dialog(int code, ...) {
     asked.push_back(code);
@@ -61,4 +61,4 @@ void EditorTest::keys(std::initializer_list<ushort> codes, ushort shift) {
     screen.pump();
 }
 
-}  // namespace edtest
+}  // namespace vintor::test

@@ -15,7 +15,7 @@
 
 #include "tui/tv.h"
 
-namespace edtest {
+namespace vintor::test {
 
 using App = vintor::test::DesktopApplication;
 
@@ -29,8 +29,6 @@ struct Hook {
     static ushort dialog(int code, ...);
 };
 
-using vintor::test::readFile;
-using vintor::test::writeFile;
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -56,4 +54,4 @@ private:
     ushort savedFlags = 0;
 };
 
-}  // namespace edtest
+}  // namespace vintor::test

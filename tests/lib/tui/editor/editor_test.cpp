@@ -1,17 +1,17 @@
 // Editing: keys, selection, clipboard, undo, mouse, search, scrolling and the window's parts.
 #include "editor_fixture.h"
 
-namespace edtest {
-namespace {
+#include <stdexcept>
 
-using Editor = EditorTest;
+namespace vintor::test {
+namespace {
 
 struct Step {
     ushort key;
     ushort shift = 0;
 };
 
-TEST_F(Editor, Keys) {
+TEST_F(EditorTest, Keys) {
     struct Case {
         const char* name;
         std::string text;
@@ -52,7 +52,7 @@ TEST_F(Editor, Keys) {
     }
 }
 
-TEST_F(Editor, EscIsLeftForTheWindowsOwnerAndShiftTabChangesNothing) {
+TEST_F(EditorTest, EscIsLeftForTheWindowsOwnerAndShiftTabChangesNothing) {
     openText("abc");
     TEvent e{};
     e.what = evKeyDown;
@@ -64,7 +64,7 @@ TEST_F(Editor, EscIsLeftForTheWindowsOwnerAndShiftTabChangesNothing) {
     EXPECT_EQ(window->current, static_cast<TView*>(ed()));
 }
 
-TEST_F(Editor, ClipboardCutCopyPaste) {
+TEST_F(EditorTest, ClipboardCutCopyPaste) {
     openText("one two");
     keys({kbCtrlRight}, kbShift);   // "one "
     EXPECT_TRUE(TView::commandEnabled(cmCut));
@@ -79,7 +79,7 @@ TEST_F(Editor, ClipboardCutCopyPaste) {
     EXPECT_EQ(ed()->curPtr, 7u);
 }
 
-TEST_F(Editor, UndoTakesBackTheLastEdit) {
+TEST_F(EditorTest, UndoTakesBackTheLastEdit) {
     openText("base");
     EXPECT_FALSE(TView::commandEnabled(cmUndo));
     keys({kbCtrlPgDn, '1', '2', '3'});   // typed together: one step
@@ -103,7 +103,7 @@ TEST_F(Editor, UndoTakesBackTheLastEdit) {
     EXPECT_EQ(ed()->text(), "xbase");
 }
 
-TEST_F(Editor, MouseSetsTheCursorAndDragsASelection) {
+TEST_F(EditorTest, MouseSetsTheCursorAndDragsASelection) {
     openText("first line\nsecond line\nthird");
     // Text cell (col, line) is screen (col + 1, line + 2).
     screen.click(4, 3);
@@ -126,7 +126,7 @@ TEST_F(Editor, MouseSetsTheCursorAndDragsASelection) {
     EXPECT_EQ(ed()->selEnd, 23u);
 }
 
-TEST_F(Editor, HoldingTheMouseBelowTheTextScrollsAndExtendsTheSelection) {
+TEST_F(EditorTest, HoldingTheMouseBelowTheTextScrollsAndExtendsTheSelection) {
     std::string text;
     for (int i = 0; i < 60; ++i)
         text += "line " + std::to_string(i) + "\n";
@@ -162,7 +162,7 @@ TEST_F(Editor, HoldingTheMouseBelowTheTextScrollsAndExtendsTheSelection) {
     EXPECT_EQ(ed()->curPos.y, ed()->delta.y);
 }
 
-TEST_F(Editor, FindAndReplaceThroughTheDialogHook) {
+TEST_F(EditorTest, FindAndReplaceThroughTheDialogHook) {
     TEditor::editorDialog = Hook::dialog;
     openText("cat dog cat bird cat");
     Hook::find = {};
@@ -202,7 +202,22 @@ TEST_F(Editor, FindAndReplaceThroughTheDialogHook) {
     EXPECT_EQ(ed()->selStart, 8u);
 }
 
-TEST_F(Editor, TheWindowShowsBarsAndIndicatorWhileActive) {
+// A command whose dialog fails holds the drawing back no longer than the
+// command runs: what is typed afterwards is on the screen.
+ushort failingDialog(int, ...) { throw std::runtime_error("no dialog"); }
+
+TEST_F(EditorTest, ACommandEndedByAnExceptionLeavesTheEditorDrawing) {
+    TEditor::editorDialog = failingDialog;
+    openText("abc");
+    TEvent e{};
+    e.what = evCommand;
+    e.message.command = cmFind;
+    EXPECT_THROW(ed()->handleEvent(e), std::runtime_error);
+    keys({'x'});
+    EXPECT_EQ(screen.text(1, 2, 4), "xabc");
+}
+
+TEST_F(EditorTest, TheWindowShowsBarsAndIndicatorWhileActive) {
     openText("x");
     // The window's parts in insertion order after the frame: bars, indicator, editor.
     auto* h = static_cast<TScrollBar*>(ed()->hScrollBar);
@@ -233,7 +248,7 @@ TEST_F(Editor, TheWindowShowsBarsAndIndicatorWhileActive) {
     EXPECT_FALSE(TView::commandEnabled(cmSave));
 }
 
-TEST_F(Editor, ScrollingFollowsTheCursorAndTheBars) {
+TEST_F(EditorTest, ScrollingFollowsTheCursorAndTheBars) {
     std::string text;
     for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\n";
     openText(text);
@@ -254,4 +269,4 @@ TEST_F(Editor, ScrollingFollowsTheCursorAndTheBars) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

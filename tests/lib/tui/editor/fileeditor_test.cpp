@@ -5,10 +5,10 @@
 #include <unistd.h>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
-using FileEditor = EditorTest;
+using FileEditorTest = EditorTest;
 
 int desktopViews() {
     int n = 0;
@@ -22,7 +22,7 @@ int desktopViews() {
     return n;
 }
 
-TEST_F(FileEditor, LoadEditSaveKeepsTheOldFileAsBackup) {
+TEST_F(FileEditorTest, LoadEditSaveKeepsTheOldFileAsBackup) {
     const auto file = dir / "prog.prg";
     writeFile(file, "one\ntwo\n");
     ASSERT_NE(open(file), nullptr);
@@ -48,7 +48,7 @@ TEST_F(FileEditor, LoadEditSaveKeepsTheOldFileAsBackup) {
     EXPECT_EQ(readFile(file), "X\nYone\ntwo\n");
 }
 
-TEST_F(FileEditor, CrLfFilesKeepTheirLineEnds) {
+TEST_F(FileEditorTest, CrLfFilesKeepTheirLineEnds) {
     const auto file = dir / "dos.txt";
     writeFile(file, "a\r\nb\r\n");
     ASSERT_NE(open(file), nullptr);
@@ -60,7 +60,7 @@ TEST_F(FileEditor, CrLfFilesKeepTheirLineEnds) {
     EXPECT_EQ(readFile(file), "a\r\ncb\r\n");
 }
 
-TEST_F(FileEditor, EveryByteAndLineEndSurvivesALoadAndASave) {
+TEST_F(FileEditorTest, EveryByteAndLineEndSurvivesALoadAndASave) {
     // CR LF and LF lines, a lone CR, NULs, every byte value, a line over 64 KB.
     std::string content = "dos\r\nunix\nlone\rcr\n";
     for (int b = 0; b < 256; ++b) content += char(b);
@@ -80,7 +80,7 @@ TEST_F(FileEditor, EveryByteAndLineEndSurvivesALoadAndASave) {
 // (a stand-in where it has none), the cursor over whole characters, typed and
 // pasted letters stored as UTF-8; files that are not UTF-8 keep every byte
 // as before, typed letters going in as code page bytes.
-TEST_F(FileEditor, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
+TEST_F(FileEditorTest, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
     struct Case {
         const char* name;
         const char* content;   // null: no such file
@@ -96,17 +96,46 @@ TEST_F(FileEditor, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
         };
     };
     const Case cases[] = {
-        {"letters shown, a letter typed at the end", "Gr\xC3\xB6\xC3\x9F" "e\n", type({kbEnd, 0x81}), true,
-         "Gr\x94\xE1" "e\x81", "Gr\xC3\xB6\xC3\x9F" "e\xC3\xBC\n"},
-        {"a character the code page lacks keeps its bytes", "\xE2\x82\xAC x\n", type({kbRight, 'y'}), true,
-         "?y x", "\xE2\x82\xAC" "y x\n"},
-        {"backspace and delete take whole characters", "a\xC3\xA9\xE2\x82\xAC" "b\n", type({kbRight, kbDel, kbEnd, kbLeft, kbBack}), true,
-         "ab", "ab\n"},
-        {"a Latin-1 file keeps its bytes", "Gr\xF6\xDF" "e\n", type({kbEnd, 0x81}), false,
-         "Gr\xF6\xDF" "e\x81", "Gr\xF6\xDF" "e\x81\n"},
-        {"a paste into a UTF-8 file", "ok\n", [this] { screen.paste("\x94!"); screen.pump(); }, true,
-         "\x94!ok", "\xC3\xB6!ok\n"},
-        {"a new file is written in UTF-8", nullptr, type({0x81}), true, "\x81", "\xC3\xBC"},
+        {.name = "letters shown, a letter typed at the end",
+         .content = "Gr\xC3\xB6\xC3\x9F" "e\n",
+         .act = type({kbEnd, 0x81}),
+         .utf8 = true,
+         .row = "Gr\x94\xE1" "e\x81",
+         .saved = "Gr\xC3\xB6\xC3\x9F" "e\xC3\xBC\n"},
+        {.name = "a character the code page lacks keeps its bytes",
+         .content = "\xE2\x82\xAC x\n",
+         .act = type({kbRight, 'y'}),
+         .utf8 = true,
+         .row = "?y x",
+         .saved = "\xE2\x82\xAC" "y x\n"},
+        {.name = "backspace and delete take whole characters",
+         .content = "a\xC3\xA9\xE2\x82\xAC" "b\n",
+         .act = type({kbRight, kbDel, kbEnd, kbLeft, kbBack}),
+         .utf8 = true,
+         .row = "ab",
+         .saved = "ab\n"},
+        {.name = "a Latin-1 file keeps its bytes",
+         .content = "Gr\xF6\xDF" "e\n",
+         .act = type({kbEnd, 0x81}),
+         .utf8 = false,
+         .row = "Gr\xF6\xDF" "e\x81",
+         .saved = "Gr\xF6\xDF" "e\x81\n"},
+        {.name = "a paste into a UTF-8 file",
+         .content = "ok\n",
+         .act =
+             [this] {
+                 screen.paste("\x94!");
+                 screen.pump();
+             },
+         .utf8 = true,
+         .row = "\x94!ok",
+         .saved = "\xC3\xB6!ok\n"},
+        {.name = "a new file is written in UTF-8",
+         .content = nullptr,
+         .act = type({0x81}),
+         .utf8 = true,
+         .row = "\x81",
+         .saved = "\xC3\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +157,7 @@ TEST_F(FileEditor, Utf8FilesShowTheirLettersAndKeepTheirEncoding) {
     }
 }
 
-TEST_F(FileEditor, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
+TEST_F(FileEditorTest, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
     const auto file = dir / "new.prg";
     ASSERT_NE(open(file), nullptr);
     EXPECT_TRUE(ed()->valid(cmValid));
@@ -140,7 +169,7 @@ TEST_F(FileEditor, AMissingFileOpensEmptyAndSavingCreatesItWithLfLines) {
     EXPECT_TRUE(Hook::asked.empty());
 }
 
-TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
+TEST_F(FileEditorTest, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
     const auto sub = dir / "folder.prg";
     std::filesystem::create_directory(sub);
     const auto big = dir / "big.prg";
@@ -162,13 +191,15 @@ TEST_F(FileEditor, AFileThatCannotBeLoadedMakesTheWindowInvalid) {
     }
 }
 
-TEST_F(FileEditor, ClosingAModifiedEditorAsks) {
+TEST_F(FileEditorTest, ClosingAModifiedEditorAsks) {
     struct Case {
         ushort answer;
         bool valid;
         std::string onDisk;
     };
-    const Case cases[] = {{cmYes, true, "xold"}, {cmNo, true, "old"}, {cmCancel, false, "old"}};
+    const Case cases[] = {{.answer = cmYes, .valid = true, .onDisk = "xold"},
+                          {.answer = cmNo, .valid = true, .onDisk = "old"},
+                          {.answer = cmCancel, .valid = false, .onDisk = "old"}};
     TEditor::editorDialog = Hook::dialog;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -196,7 +227,7 @@ TEST_F(FileEditor, ClosingAModifiedEditorAsks) {
     EXPECT_STREQ(window->getTitle(0), (dir / "named.txt").c_str());
 }
 
-TEST_F(FileEditor, TheDefaultDialogKeepsAModifiedWindowOpen) {
+TEST_F(FileEditorTest, TheDefaultDialogKeepsAModifiedWindowOpen) {
     const auto file = dir / "keep.txt";
     writeFile(file, "text");
     ASSERT_NE(open(file), nullptr);
@@ -214,7 +245,7 @@ TEST_F(FileEditor, TheDefaultDialogKeepsAModifiedWindowOpen) {
     EXPECT_EQ(readFile(file), "xtext");
 }
 
-TEST_F(FileEditor, SaveWithoutANameDoesNothingByDefault) {
+TEST_F(FileEditorTest, SaveWithoutANameDoesNothingByDefault) {
     openText("");
     keys({'x'});
     EXPECT_FALSE(ed()->save());
@@ -222,7 +253,7 @@ TEST_F(FileEditor, SaveWithoutANameDoesNothingByDefault) {
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
-TEST_F(FileEditor, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
+TEST_F(FileEditorTest, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
     TEditor::editorDialog = Hook::dialog;
     const auto file = dir / "gone" / "f.txt";   // its folder does not exist
     ASSERT_NE(open(file), nullptr);
@@ -232,10 +263,9 @@ TEST_F(FileEditor, AFailedWriteIsReportedAndLeavesTheSaveUndone) {
     EXPECT_TRUE(ed()->modified);
 }
 
-
 // The question about another program's change comes only for such a change:
 // not for the editor's own saves, nor for a name just chosen in Save As.
-TEST_F(FileEditor, OnlyAnotherProgramsChangeIsAskedAbout) {
+TEST_F(FileEditorTest, OnlyAnotherProgramsChangeIsAskedAbout) {
     TEditor::editorDialog = Hook::dialog;
     const auto file = dir / "f.txt";
     writeFile(file, "old");
@@ -266,7 +296,7 @@ TEST_F(FileEditor, OnlyAnotherProgramsChangeIsAskedAbout) {
     EXPECT_EQ(readFile(dir / "other.txt"), "xxxyzzold");
 }
 
-TEST_F(FileEditor, BackupNames) {
+TEST_F(FileEditorTest, BackupNames) {
     struct Case {
         const char* file;
         const char* backup;   // null: no backup is made
@@ -301,7 +331,7 @@ TEST_F(FileEditor, BackupNames) {
     EXPECT_FALSE(std::filesystem::exists(dir / "nob.bak"));
 }
 
-TEST_F(FileEditor, ANameInTheScreensCodePageOpensAndSavesItsUtf8File) {
+TEST_F(FileEditorTest, ANameInTheScreensCodePageOpensAndSavesItsUtf8File) {
     // ü is 0x81 on the screen and C3 BC on disk.
     writeFile(dir / "B\xC3\xBC" "cher.prg", "alt\n");
     ASSERT_NE(open(dir / "B\x81" "cher.prg"), nullptr);
@@ -328,7 +358,7 @@ TEST_F(FileEditor, ANameInTheScreensCodePageOpensAndSavesItsUtf8File) {
     EXPECT_EQ(readFile(euro / "neu.prg"), "n");
 }
 
-TEST_F(FileEditor, RelativeNamesBecomeFullPaths) {
+TEST_F(FileEditorTest, RelativeNamesBecomeFullPaths) {
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     ASSERT_NE(open("./sub/../rel.prg"), nullptr);
@@ -338,4 +368,4 @@ TEST_F(FileEditor, RelativeNamesBecomeFullPaths) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -5,7 +5,7 @@
 #include <functional>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 // The lines of a text as the editor shows them: split at '\n', a CR before it dropped.
@@ -63,7 +63,7 @@ void expectRecounted(TFileEditor* e, const THeadless& screen) {
 // Each step, then everything the editor keeps about lines recounted (and
 // `check`, where given); the first step that breaks it ends the test, named
 // in the trace.
-class Lines : public EditorTest {
+class LinesTest : public EditorTest {
 protected:
     struct Step {
         const char* name;
@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(Lines, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
+TEST_F(LinesTest, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
     std::string text;
     for (int i = 0; i < 80; ++i) text += "line " + std::to_string(i) + (i % 7 == 3 ? "\r\n" : "\n");
     text += "last";
@@ -135,7 +135,7 @@ TEST_F(Lines, EveryEditKeepsTheLinesAsAFullRecountHasThem) {
 // Lines far longer than the column index's spacing, with tabs: the cursor's
 // column, the byte a move down lands on and the rows drawn from the middle
 // of a line, after edits before, in and after the part the index has seen.
-TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
+TEST_F(LinesTest, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
     std::string longLine;
     for (int i = 0; longLine.size() < 30000; ++i) longLine += (i % 5 == 0 ? "\tw" : "word") + std::to_string(i) + ' ';
     openText("short\n" + longLine + "\r\n" + longLine.substr(7, 20000) + "\nend");
@@ -189,7 +189,7 @@ TEST_F(Lines, LongLinesKeepTheirColumnsAsAFullRecountHasThem) {
 // A text of many times the line index's spacing: after edits before, over
 // and between its marks, and a paste of lines where it has none, the bar put
 // on lines all over the text shows the lines a recount finds there.
-TEST_F(Lines, FarJumpsLandOnTheLinesAFullRecountHasThere) {
+TEST_F(LinesTest, FarJumpsLandOnTheLinesAFullRecountHasThere) {
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
     openText(text);
@@ -230,7 +230,7 @@ TEST_F(Lines, FarJumpsLandOnTheLinesAFullRecountHasThere) {
     runSteps(steps, jumpsEverywhere);
 }
 
-TEST_F(Lines, APasteIsOneChangeInTheFilesLineEnds) {
+TEST_F(LinesTest, APasteIsOneChangeInTheFilesLineEnds) {
     const auto file = dir / "dos.txt";
     writeFile(file, "a\r\nb\r\n");
     ASSERT_NE(open(file), nullptr);
@@ -252,4 +252,4 @@ TEST_F(Lines, APasteIsOneChangeInTheFilesLineEnds) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -17,11 +17,11 @@
 #include <unistd.h>
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Saves = EditorTest;
+using SaveTest = EditorTest;
 
 struct Report {
     int saved = -1;
@@ -114,7 +114,7 @@ Report saveInChild(TFileEditor* e, const Case& c) {
     return r;
 }
 
-TEST_F(Saves, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
+TEST_F(SaveTest, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
     const bool root = ::geteuid() == 0;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -429,4 +429,4 @@ TEST_F(Saves, ASaveKeepsTheFileItsIdentityAndItsOldContents) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

@@ -6,14 +6,12 @@
 
 #include "editor_fixture.h"
 
-namespace edtest {
+namespace vintor::test {
 namespace {
 
-using StdDialogs = EditorTest;
+using StdDialogsTest = EditorTest;
 
-using vintor::test::onScreen;
-
-TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
+TEST_F(StdDialogsTest, QuestionsAndReportsAreMessageBoxes) {
     TEditor::editorDialog = stdEditorDialog;
     char name[TFileEditor::maxPath] = "/tmp/x.prg";
     struct Case {
@@ -65,7 +63,7 @@ TEST_F(StdDialogs, QuestionsAndReportsAreMessageBoxes) {
     EXPECT_EQ(TEditor::editorDialog(edFind, &rec), cmCancel);   // no find dialog of its own
 }
 
-TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
+TEST_F(StdDialogsTest, SaveAsAsksForTheNameInTheFileDialog) {
     TEditor::editorDialog = stdEditorDialog;
     openText("text");
     const std::string target = (dir / "saved.prg").string();
@@ -96,7 +94,7 @@ TEST_F(StdDialogs, SaveAsAsksForTheNameInTheFileDialog) {
 
 // The editor keeps its file's real path; the boxes and the file dialog show
 // it in the screen's code page, and a name typed there reaches the disk in UTF-8.
-TEST_F(StdDialogs, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
+TEST_F(StdDialogsTest, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
     TEditor::editorDialog = stdEditorDialog;
     char utf8[TFileEditor::maxPath] = "/tmp/B\xC3\xBC" "cher.prg";
     screen.then([&] {
@@ -130,4 +128,4 @@ TEST_F(StdDialogs, FileNamesAreShownInTheScreensCodePageAndSavedInUtf8) {
 }
 
 }  // namespace
-}  // namespace edtest
+}  // namespace vintor::test

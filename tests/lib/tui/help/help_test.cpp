@@ -10,20 +10,19 @@
 
 #include "tui/tv.h"
 
+namespace vintor::test {
 namespace {
 
-using vintor::test::compileHelp;
-
 // An application with only a desktop, and a scratch directory for files.
-class HelpWindow : public ::testing::Test {
+class HelpWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { app = new vintor::test::DesktopApplication; }
+    void SetUp() override { app = new DesktopApplication; }
     void TearDown() override { TObject::destroy(app); }
 
-    vintor::test::ScratchDirectory scratch{"help"};
+    ScratchDirectory scratch{"help"};
     const std::filesystem::path& dir = scratch.path();
     THeadless screen{80, 25};
-    vintor::test::DesktopApplication* app = nullptr;
+    DesktopApplication* app = nullptr;
 };
 
 const std::string source =
@@ -42,7 +41,7 @@ THelpWindow* openHelp(ushort context, const std::string& text = source) {
 
 // The help window is centred in the desktop (rows 1-23): 50x18 at screen (15, 4);
 // its text starts at screen (17, 4).
-TEST_F(HelpWindow, ShowsTheTopicWithItsCrossReferences) {
+TEST_F(HelpWindowTest, ShowsTheTopicWithItsCrossReferences) {
     THelpWindow* w = openHelp(0);
     screen.pump();
     EXPECT_EQ(w->getBounds(), TRect(15, 2, 65, 20));
@@ -73,7 +72,7 @@ TEST_F(HelpWindow, ShowsTheTopicWithItsCrossReferences) {
     EXPECT_EQ(screen.text(17, 5, 21), "width of its viewer. ");
 }
 
-TEST_F(HelpWindow, ADoubleClickFollowsACrossReference) {
+TEST_F(HelpWindowTest, ADoubleClickFollowsACrossReference) {
     openHelp(0);
     screen.click(40, 4);   // a click only selects
     screen.pump();
@@ -84,7 +83,7 @@ TEST_F(HelpWindow, ADoubleClickFollowsACrossReference) {
     EXPECT_EQ(screen.text(17, 4, 11), "Topic five.");
 }
 
-TEST_F(HelpWindow, WithoutATopicItShowsTheNoHelpTopic) {
+TEST_F(HelpWindowTest, WithoutATopicItShowsTheNoHelpTopic) {
     THelpWindow* w = new THelpWindow(new THelpFile(*new fpstream((dir / "none.hlp").c_str(), std::ios::in | std::ios::binary)), 3);
     TProgram::deskTop->insert(w);
     screen.pump();
@@ -94,7 +93,7 @@ TEST_F(HelpWindow, WithoutATopicItShowsTheNoHelpTopic) {
 }
 
 // A help command is not the window's business, so every F1 can open one more.
-TEST_F(HelpWindow, LeavesTheHelpCommandAlone) {
+TEST_F(HelpWindowTest, LeavesTheHelpCommandAlone) {
     THelpWindow* w = openHelp(0);
     TEvent e{};
     e.what = evCommand;
@@ -104,3 +103,4 @@ TEST_F(HelpWindow, LeavesTheHelpCommandAlone) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -15,9 +15,8 @@
 #include "tui/helpfile.h"
 #include "tui/streams.h"
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::compileHelp;
 
 const std::string sample =
     ".topic 1\nOne, see {two:2}.\n\n Fixed\n Lines\n"
@@ -40,7 +39,7 @@ void put32(std::vector<uchar>& d, size_t at, uint32_t v) {
 }
 
 TEST(HelpFile, ReadsFromAFileStreamAndOwnsIt) {
-    const vintor::test::ScratchDirectory scratch("helpfile_test");
+    const ScratchDirectory scratch("helpfile_test");
     const auto path = scratch / "test.hlp";
     const std::vector<uchar> image = compileHelp(sample);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
@@ -54,7 +53,7 @@ TEST(HelpFile, ReadsFromAFileStreamAndOwnsIt) {
 // Each help window has a help file of its own: none of them may keep a
 // descriptor, or enough open help windows leave the program without any.
 TEST(HelpFile, KeepsNoFileOpenOnceRead) {
-    const vintor::test::ScratchDirectory scratch("helpfile_test");
+    const ScratchDirectory scratch("helpfile_test");
     const auto path = scratch / "test.hlp";
     const std::vector<uchar> image = compileHelp(sample);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
@@ -73,7 +72,7 @@ TEST(HelpFile, KeepsNoFileOpenOnceRead) {
 // A FIFO that no one writes, or a device, in the help file's place: no
 // topics, and no wait for a writer.
 TEST(HelpFile, AFifoOrDeviceHasNoTopics) {
-    const vintor::test::ScratchDirectory scratch("helpfile_fifo");
+    const ScratchDirectory scratch("helpfile_fifo");
     const auto fifo = scratch / "fifo.hlp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     for (const std::string& path : {fifo.string(), std::string("/dev/zero")}) {
@@ -83,7 +82,7 @@ TEST(HelpFile, AFifoOrDeviceHasNoTopics) {
 }
 
 TEST(HelpFile, AMissingFileHasNoTopicsAndIsNotCreated) {
-    const vintor::test::ScratchDirectory scratch("helpfile_missing");
+    const ScratchDirectory scratch("helpfile_missing");
     const auto path = scratch / "missing.hlp";
     {
         THelpFile file(*new fpstream(path.c_str(), std::ios::in | std::ios::binary));
@@ -160,3 +159,4 @@ TEST(HelpTopic, LinesAtAWidth) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -2,6 +2,7 @@
 // history broadcast before the command, broadcasting buttons and disabling.
 #include "testapp.h"
 
+namespace vintor::test {
 namespace {
 
 // A selectable view that records the broadcasts it sees.
@@ -144,3 +145,4 @@ TEST_F(ButtonTest, AButtonFollowsItsCommandsEnabling) {
 }
 
 }  // namespace
+}  // namespace vintor::test

@@ -4,6 +4,9 @@
 
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using MenuTest = AppTest;
 
 TEST_F(MenuTest, BarShowsTitlesWithShortcutLetters) {
@@ -147,15 +150,15 @@ TEST_F(MenuTest, KeysTakeTheFirstEnabledEntryInMenuOrder) {
         ushort expected;  // 0: the key reaches the application unhandled
     };
     const Case cases[] = {
-        {kbCtrlF5, 0, cmReserved205},   // cmResize disabled: the later entry
-        {kbCtrlF5, cmResize, cmResize}, // the status line's empty slot takes it
-        {kbF6, 0, cmReserved206},
-        {kbF6, cmNext, cmNext},
-        {kbF2, 0, cmCompile},           // the status line before the menu
-        {kbAltF1, 0, cmAbout},
-        {kbShiftF6, 0, 0},
-        {kbShiftF6, cmPrev, cmPrev},
-        {kbAltF3, cmClose, cmClose},
+        {.key = kbCtrlF5, .enabled = 0, .expected = cmReserved205},   // cmResize disabled: the later entry
+        {.key = kbCtrlF5, .enabled = cmResize, .expected = cmResize}, // the status line's empty slot takes it
+        {.key = kbF6, .enabled = 0, .expected = cmReserved206},
+        {.key = kbF6, .enabled = cmNext, .expected = cmNext},
+        {.key = kbF2, .enabled = 0, .expected = cmCompile},           // the status line before the menu
+        {.key = kbAltF1, .enabled = 0, .expected = cmAbout},
+        {.key = kbShiftF6, .enabled = 0, .expected = 0},
+        {.key = kbShiftF6, .enabled = cmPrev, .expected = cmPrev},
+        {.key = kbAltF3, .enabled = cmClose, .expected = cmClose},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key);
@@ -208,3 +211,6 @@ TEST_F(MenuTest, AnExceptionLeavesTheMenuUnchangedAndTheMenuStillWorks) {
     screen.pump();
     EXPECT_EQ(app->commands, std::vector<ushort>{cmNewProject});
 }
+
+} // namespace
+} // namespace vintor::test

@@ -6,11 +6,12 @@
 
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using MessageBoxTest = AppTest;
 
-namespace {
 const TRect runLoopBox(10, 7, 60, 19);
-}
 
 TEST_F(MessageBoxTest, LayoutAndColoursOfAYesNoBox) {
     screen.then([&] {
@@ -83,14 +84,22 @@ TEST_F(MessageBoxTest, TitleFollowsTheKindAndButtonsAreCentred) {
     };
     // 50 columns: one button at 20-30, two at 14-36, three at 8-42, four at 2-48.
     const Case cases[] = {
-        {mfWarning | mfOKButton, " Warning ", 30,
-         "                       OK   \xDC                   "},
-        {mfError | mfYesButton | mfNoButton, " Error ", 31,
-         "                Yes   \xDC      No   \xDC             "},
-        {mfInformation | mfYesButton | mfNoButton | mfCancelButton, " Information ", 28,
-         "          Yes   \xDC      No   \xDC    Cancel \xDC       "},
-        {mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton, " Confirm ", 30,
-         "    Yes   \xDC      No   \xDC      OK   \xDC    Cancel \xDC "},
+        {.options = mfWarning | mfOKButton,
+         .title = " Warning ",
+         .titleX = 30,
+         .buttons = "                       OK   \xDC                   "},
+        {.options = mfError | mfYesButton | mfNoButton,
+         .title = " Error ",
+         .titleX = 31,
+         .buttons = "                Yes   \xDC      No   \xDC             "},
+        {.options = mfInformation | mfYesButton | mfNoButton | mfCancelButton,
+         .title = " Information ",
+         .titleX = 28,
+         .buttons = "          Yes   \xDC      No   \xDC    Cancel \xDC       "},
+        {.options = mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton,
+         .title = " Confirm ",
+         .titleX = 30,
+         .buttons = "    Yes   \xDC      No   \xDC      OK   \xDC    Cancel \xDC "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -171,3 +180,6 @@ TEST_F(MessageBoxTest, AnExceptionPassesThroughAndBoxesWorkAfterwards) {
     screen.pump();
     EXPECT_EQ(app->commands, std::vector<ushort>{cmNewProject});
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -1,6 +1,9 @@
 // Static text layout: line breaks, centring, word wrap and cut-off.
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using StaticTextTest = AppTest;
 
 TEST_F(StaticTextTest, LaysOutLinesLikeTheFramework) {
@@ -44,3 +47,6 @@ TEST_F(StaticTextTest, DrawsTextBeyond255CharactersAndInItsColour) {
     EXPECT_EQ(screen.text(1, 6, 2), "Z ");
     EXPECT_EQ(screen.attr(1, 2), 0x70);   // gray dialog's static text colour
 }
+
+} // namespace
+} // namespace vintor::test

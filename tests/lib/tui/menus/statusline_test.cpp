@@ -2,12 +2,13 @@
 // empty clickable slot, mouse tracking and the choice of definition.
 #include "testapp.h"
 
+namespace vintor::test {
+namespace {
+
 using StatusLineTest = AppTest;
 
-namespace {
 const int row = 24;
 const int slot = 39;   // the empty item's two columns follow the visible ones
-}
 
 TEST_F(StatusLineTest, DrawsVisibleItemsThenTheEmptySlot) {
     EXPECT_EQ(screen.text(0, row, 43), " F1 Help  F3 New  F10 Menu  F2 Compile     ");
@@ -49,14 +50,15 @@ TEST_F(StatusLineTest, ClicksSendTheCommandOfTheItemReleasedOn) {
         std::vector<ushort> expected;
     };
     const Case cases[] = {
-        {2, 2, false, {cmShowHelp}},
-        {8, 8, false, {cmShowHelp}},      // the trailing blank belongs to the item
-        {9, 9, false, {cmNewProject}},
-        {2, 12, false, {cmNewProject}},   // dragged onto the next item
-        {slot, slot, false, {}},          // the slot's command is disabled
-        {slot, slot + 1, true, {cmResize}},
-        {slot + 2, slot + 2, true, {}},   // past the last slot
-        {2, 70, false, {}},               // dragged off the items
+        {.pressX = 2, .releaseX = 2, .resizeOn = false, .expected = {cmShowHelp}},
+        // The trailing blank belongs to the item.
+        {.pressX = 8, .releaseX = 8, .resizeOn = false, .expected = {cmShowHelp}},
+        {.pressX = 9, .releaseX = 9, .resizeOn = false, .expected = {cmNewProject}},
+        {.pressX = 2, .releaseX = 12, .resizeOn = false, .expected = {cmNewProject}},  // dragged onto the next item
+        {.pressX = slot, .releaseX = slot, .resizeOn = false, .expected = {}},         // the slot's command is disabled
+        {.pressX = slot, .releaseX = slot + 1, .resizeOn = true, .expected = {cmResize}},
+        {.pressX = slot + 2, .releaseX = slot + 2, .resizeOn = true, .expected = {}},  // past the last slot
+        {.pressX = 2, .releaseX = 70, .resizeOn = false, .expected = {}},              // dragged off the items
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressX << " -> " << c.releaseX);
@@ -83,13 +85,11 @@ TEST_F(StatusLineTest, ThePressedItemIsHighlightedWhileHeld) {
     EXPECT_EQ(screen.attr(12, row), 0x70);
 }
 
-namespace {
 // A window whose help context picks the status definition.
 class ContextWindow : public TWindow {
 public:
     explicit ContextWindow(ushort ctx) : TWindow(TRect(5, 2, 30, 10), "W", wnNoNumber) { helpCtx = ctx; }
 };
-}  // namespace
 
 TEST_F(StatusLineTest, UpdatePicksTheDefinitionOfTheTopViewsHelpContext) {
     TStatusLine* line = new TStatusLine(TRect(0, 20, 80, 21),
@@ -118,3 +118,6 @@ TEST_F(StatusLineTest, UpdatePicksTheDefinitionOfTheTopViewsHelpContext) {
     EXPECT_TRUE(app->commands.empty());
     EXPECT_EQ(app->keys, std::vector<ushort>{kbF9});
 }
+
+}  // namespace
+}  // namespace vintor::test

@@ -10,6 +10,8 @@
 
 #include "tui/tv.h"
 
+namespace vintor::test {
+
 // Commands of the test tree (the program's own numbers, from 256 on).
 constexpr ushort cmAscii = 911, cmNewProject = 202, cmReserved101 = 101, cmReserved102 = 102,
                  cmQuitConfirm = 300, cmReserved205 = 205, cmReserved206 = 206, cmAbout = 201,
@@ -126,3 +128,5 @@ protected:
     THeadless screen{80, 25};
     TestApp* app = nullptr;
 };
+
+} // namespace vintor::test

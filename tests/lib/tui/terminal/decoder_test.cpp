@@ -434,14 +434,17 @@ TEST(TimedInput, SequencesSplitAtEveryByteJoinWithinTheWait) {
                     bool joins;
                 };
                 std::vector<Timing> timings = {
-                    {"within the key wait", {}, key - ms, true},
-                    {"within the key wait of a busy program", busy, key - ms, true},
-                    {"while the program is busy", busy, ms - busy, true},
-                    {"later than either wait", {}, cut + ms, false},
-                    {"later than either wait after a busy spell", busy, cut + ms, false},
+                    {.name = "within the key wait", .busy = {}, .gap = key - ms, .joins = true},
+                    {.name = "within the key wait of a busy program", .busy = busy, .gap = key - ms, .joins = true},
+                    {.name = "while the program is busy", .busy = busy, .gap = ms - busy, .joins = true},
+                    {.name = "later than either wait", .busy = {}, .gap = cut + ms, .joins = false},
+                    {.name = "later than either wait after a busy spell",
+                     .busy = busy,
+                     .gap = cut + ms,
+                     .joins = false},
                 };
                 if (!lead.empty())  // the end of a longer read waits longer
-                    timings.push_back({"within the longer wait", {}, cut - ms, true});
+                    timings.push_back({.name = "within the longer wait", .busy = {}, .gap = cut - ms, .joins = true});
                 for (const Timing& t : timings) {
                     SCOPED_TRACE(t.name);
                     const std::vector<Read> reads = {{first, {}}, {rest, t.busy + t.gap}};

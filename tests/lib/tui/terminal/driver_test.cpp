@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 // The real driver with its input on a pipe and its output in a file, so that
 // a test can type and count the bytes written.
-class DriverOnFiles : public ::testing::Test {
+class DriverOnFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         int fds[2];
@@ -318,7 +318,7 @@ long msSince(Clock::time_point t) {
 
 }  // namespace
 
-TEST_F(DriverOnFiles, WritesOnlyWhatChanged) {
+TEST_F(DriverOnFilesTest, WritesOnlyWhatChanged) {
     EXPECT_EQ(driver_->size(), (TPoint{80, 25}));
     text(1, 0, "File  Edit  Window", 0x70);
     EXPECT_GT(flushCost(), 2000);  // the first frame is written whole
@@ -340,7 +340,7 @@ TEST_F(DriverOnFiles, WritesOnlyWhatChanged) {
     EXPECT_LT(flushCost(), 100);
 }
 
-TEST_F(DriverOnFiles, TheCursorIsWrittenOnlyWhenItChanges) {
+TEST_F(DriverOnFilesTest, TheCursorIsWrittenOnlyWhenItChanges) {
     flushCost();
     driver_->setCursor(5, 3, true, true);
     EXPECT_GT(flushCost(), 0);
@@ -352,7 +352,7 @@ TEST_F(DriverOnFiles, TheCursorIsWrittenOnlyWhenItChanges) {
     EXPECT_LT(moved, 12);  // one cursor address, no shape or visibility again
 }
 
-TEST_F(DriverOnFiles, WaitsForInputWithoutSpinning) {
+TEST_F(DriverOnFilesTest, WaitsForInputWithoutSpinning) {
     TEvent e{};
     auto start = Clock::now();
     EXPECT_FALSE(driver_->getEvent(e, 40));
@@ -382,7 +382,7 @@ TEST_F(DriverOnFiles, WaitsForInputWithoutSpinning) {
     EXPECT_EQ(e.keyDown.keyCode, kbShiftF6);
 }
 
-TEST_F(DriverOnFiles, ClosedInputDoesNotSpin) {
+TEST_F(DriverOnFilesTest, ClosedInputDoesNotSpin) {
     close(typing_);
     typing_ = -1;
     rusage before{}, after{};

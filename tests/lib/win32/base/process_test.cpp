@@ -16,6 +16,7 @@
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
 void markHook() { (void)!write(1, "hook ", 5); }
@@ -75,7 +76,7 @@ TEST(Process, HandlesAndTheirFailures) {
 }
 
 TEST(Process, CreateDirectoryReportsWindowsErrorCodes) {
-    const vintor::test::ScratchDirectory root("win32_dir");
+    const ScratchDirectory root("win32_dir");
     std::string made = (root / "pascal").string();
     std::FILE* file = std::fopen((root / "plain").string().c_str(), "w");
     ASSERT_NE(file, nullptr);
@@ -162,3 +163,4 @@ TEST(MessageBox, StandardErrorFormWritesTheLocalesEncoding) {
 }
 
 } // namespace
+} // namespace vintor::test

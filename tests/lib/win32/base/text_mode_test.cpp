@@ -12,16 +12,17 @@
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
-class TextMode : public testing::Test {
+class TextModeTest : public testing::Test {
 protected:
-    vintor::test::ScratchDirectory scratch{"win32_text"};
+    ScratchDirectory scratch{"win32_text"};
     fs::path path = scratch / "text.txt";
-    void write(const std::string& bytes) { vintor::test::writeFile(path, bytes); }
+    void write(const std::string& bytes) { writeFile(path, bytes); }
 };
 
-TEST_F(TextMode, TranslatesLineEndsAndStopsAtCtrlZ) {
+TEST_F(TextModeTest, TranslatesLineEndsAndStopsAtCtrlZ) {
     struct Case {
         std::string bytes, text;
     } cases[] = {
@@ -42,7 +43,7 @@ TEST_F(TextMode, TranslatesLineEndsAndStopsAtCtrlZ) {
     }
 }
 
-TEST_F(TextMode, LongFilesAcrossBufferBoundariesAndLines) {
+TEST_F(TextModeTest, LongFilesAcrossBufferBoundariesAndLines) {
     std::string bytes, expected;
     for (int i = 0; i < 3000; ++i) {
         bytes += "line " + std::to_string(i) + "\r\n";
@@ -59,7 +60,7 @@ TEST_F(TextMode, LongFilesAcrossBufferBoundariesAndLines) {
     EXPECT_EQ(count, 3000);
 }
 
-TEST_F(TextMode, SizeAndSeekCountTranslatedCharacters) {
+TEST_F(TextModeTest, SizeAndSeekCountTranslatedCharacters) {
     write("ab\r\ncd\r\n");
     crt::ifstream in(path.string());
     in.seekg(0, std::ios::end);
@@ -72,10 +73,11 @@ TEST_F(TextMode, SizeAndSeekCountTranslatedCharacters) {
     EXPECT_EQ(all, "ab\ncd\n");
 }
 
-TEST_F(TextMode, MissingFileFailsLikeAStream) {
+TEST_F(TextModeTest, MissingFileFailsLikeAStream) {
     crt::ifstream in((path.string() + ".missing"));
     EXPECT_FALSE(in.is_open());
     EXPECT_TRUE(in.fail());
 }
 
 } // namespace
+} // namespace vintor::test

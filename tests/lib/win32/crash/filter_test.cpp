@@ -9,14 +9,12 @@
 
 #include <testsupport/crash_child.h>
 
+namespace vintor::test {
 namespace {
-
-using vintor::test::ChildRun;
-using vintor::test::runChild;
 
 class CrashTest : public ::testing::Test {
 protected:
-    vintor::test::CrashDirectory dir{FAULT_CHILD};
+    CrashDirectory dir{FAULT_CHILD};
 };
 
 // The layer's description of faults, seen by a filter that prints it.
@@ -76,3 +74,4 @@ TEST_F(CrashTest, StartUpFilterDefaultEndAndResumedFault) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -4,11 +4,12 @@
 
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
-using Creation = HeadlessTest;
+using CreationTest = HeadlessTest;
 
-TEST_F(Creation, VisibleOverlappedWindowGetsWindowsMessageOrder) {
+TEST_F(CreationTest, VisibleOverlappedWindowGetsWindowsMessageOrder) {
     registerClass("trace");
     HWND w = createWindow("trace");
     ASSERT_NE(w, nullptr);
@@ -42,7 +43,7 @@ TEST_F(Creation, VisibleOverlappedWindowGetsWindowsMessageOrder) {
 
 LRESULT styleSeenInCreate = 0;
 
-TEST_F(Creation, ShowFollowsTheCreationStyleNotTheStyleAfterWmCreate) {
+TEST_F(CreationTest, ShowFollowsTheCreationStyleNotTheStyleAfterWmCreate) {
     registerClass("style");
     hooks().handler = [](HWND w, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
         if (m != WM_CREATE) return 0;
@@ -62,7 +63,7 @@ TEST_F(Creation, ShowFollowsTheCreationStyleNotTheStyleAfterWmCreate) {
 int nestedPaints = 0;
 RECT nestedPaintArea{};
 
-TEST_F(Creation, FrameChangeInsideShowAndActivateTerminatesAndLeavesTheClientInvalid) {
+TEST_F(CreationTest, FrameChangeInsideShowAndActivateTerminatesAndLeavesTheClientInvalid) {
     registerClass("reflex");
     nestedPaints = 0;
     hooks().handler = [](HWND w, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
@@ -99,7 +100,7 @@ TEST_F(Creation, FrameChangeInsideShowAndActivateTerminatesAndLeavesTheClientInv
     EXPECT_EQ(nestedPaintArea.bottom, 557);
 }
 
-TEST_F(Creation, FailuresReturnNullWithTheWindowsError) {
+TEST_F(CreationTest, FailuresReturnNullWithTheWindowsError) {
     registerClass("fails");
     struct Case {
         const char* name;
@@ -125,7 +126,7 @@ TEST_F(Creation, FailuresReturnNullWithTheWindowsError) {
     EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
 }
 
-TEST_F(Creation, CreateReturningMinusOneDestroysWindowAndChildren) {
+TEST_F(CreationTest, CreateReturningMinusOneDestroysWindowAndChildren) {
     registerClass("minusone");
     hooks().handler = [](HWND w, UINT m, WPARAM, LPARAM, bool& handled) -> LRESULT {
         if (m != WM_CREATE || GetParent(w)) return 0;
@@ -144,7 +145,7 @@ TEST_F(Creation, CreateReturningMinusOneDestroysWindowAndChildren) {
     EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE);
 }
 
-TEST_F(Creation, ExceptionFromAProcedureLeavesCreateWindowWithoutFurtherMessages) {
+TEST_F(CreationTest, ExceptionFromAProcedureLeavesCreateWindowWithoutFurtherMessages) {
     registerClass("throws");
     hooks().handler = [](HWND, UINT m, WPARAM, LPARAM, bool&) -> LRESULT {
         if (m == WM_CREATE) throw std::runtime_error("in WM_CREATE");
@@ -158,7 +159,7 @@ TEST_F(Creation, ExceptionFromAProcedureLeavesCreateWindowWithoutFurtherMessages
     EXPECT_NE(createWindow("throws"), nullptr);
 }
 
-TEST_F(Creation, DestroyHidesDeactivatesThenDestroysParentBeforeChildren) {
+TEST_F(CreationTest, DestroyHidesDeactivatesThenDestroysParentBeforeChildren) {
     registerClass("parent");
     HWND w = createWindow("parent");
     HWND child = CreateWindowExA(0, "button", "b", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, w, nullptr, nullptr, nullptr);
@@ -176,3 +177,4 @@ TEST_F(Creation, DestroyHidesDeactivatesThenDestroysParentBeforeChildren) {
 }
 
 } // namespace
+} // namespace vintor::test

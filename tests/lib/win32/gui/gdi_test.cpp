@@ -8,9 +8,10 @@
 #include "font.h"
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
-class Gdi : public HeadlessTest {
+class GdiTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
@@ -36,7 +37,7 @@ protected:
 
 constexpr COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 200), white = RGB(255, 255, 255);
 
-TEST_F(Gdi, FillRectIsExclusiveAtRightAndBottomAndHonoursExcludeClipRect) {
+TEST_F(GdiTest, FillRectIsExclusiveAtRightAndBottomAndHonoursExcludeClipRect) {
     ExcludeClipRect(dc, 50, 20, 150, 80);
     fill(0, 0, 200, 100, red);
     struct Case {
@@ -51,7 +52,7 @@ TEST_F(Gdi, FillRectIsExclusiveAtRightAndBottomAndHonoursExcludeClipRect) {
     EXPECT_EQ(at(19, 15), red);
 }
 
-TEST_F(Gdi, RegionDifferenceIntoItsOwnSourceThenOffsetAndClip) {
+TEST_F(GdiTest, RegionDifferenceIntoItsOwnSourceThenOffsetAndClip) {
     // A frame region in "screen" coordinates minus a client rectangle, moved to window coordinates.
     RECT w;
     GetWindowRect(window, &w);
@@ -70,7 +71,7 @@ TEST_F(Gdi, RegionDifferenceIntoItsOwnSourceThenOffsetAndClip) {
     DeleteObject(frame);
 }
 
-TEST_F(Gdi, CloseButtonResourcesBlitUprightWithAlphaIgnored) {
+TEST_F(GdiTest, CloseButtonResourcesBlitUprightWithAlphaIgnored) {
     HINSTANCE module = GetModuleHandleA(nullptr);
     HANDLE normal = LoadImageA(module, MAKEINTRESOURCEA(10000), IMAGE_BITMAP, 32, 32, LR_SHARED);
     HANDLE hot = LoadImageA(module, MAKEINTRESOURCEA(10001), IMAGE_BITMAP, 32, 32, LR_SHARED);
@@ -114,7 +115,7 @@ TEST_F(Gdi, CloseButtonResourcesBlitUprightWithAlphaIgnored) {
     }
 }
 
-TEST_F(Gdi, ObjectsSelectedSomewhereCannotBeDeleted) {
+TEST_F(GdiTest, ObjectsSelectedSomewhereCannotBeDeleted) {
     HBRUSH brush = CreateSolidBrush(red);
     HGDIOBJ previous = SelectObject(dc, brush);
     EXPECT_NE(previous, nullptr);
@@ -134,7 +135,7 @@ TEST_F(Gdi, ObjectsSelectedSomewhereCannotBeDeleted) {
     EXPECT_EQ(DeleteObject(bitmap), TRUE);
 }
 
-TEST_F(Gdi, OpaqueTextFillsExactlyTheMeasuredCell) {
+TEST_F(GdiTest, OpaqueTextFillsExactlyTheMeasuredCell) {
     HFONT font = CreateFontA(-MulDiv(11, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                              ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
     SelectObject(dc, font);
@@ -184,3 +185,4 @@ TEST(GdiValues, ArialIsServedByLiberationSans) {
 }
 
 } // namespace
+} // namespace vintor::test

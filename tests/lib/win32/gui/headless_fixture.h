@@ -6,13 +6,15 @@
 
 #include <testsupport/offscreen_fixture.h>
 
+namespace vintor::test {
+
 struct Received {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
 };
 
-class HeadlessTest : public vintor::test::OffscreenTest {
+class HeadlessTest : public OffscreenTest {
 protected:
     void SetUp() override {
         OffscreenTest::SetUp();
@@ -69,3 +71,5 @@ public:
         return out;
     }
 };
+
+} // namespace vintor::test

@@ -2,9 +2,10 @@
 // queue's order and the quit flag, the button, Alt+F4.
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
-using Input = HeadlessTest;
+using InputTest = HeadlessTest;
 
 LRESULT noSystemMenu(HWND w, UINT m, WPARAM, LPARAM, bool& handled) {
     if (m != WM_CREATE) return 0;
@@ -24,7 +25,7 @@ Received firstMouseMessage() {
     return Received{0, 0, 0};
 }
 
-TEST_F(Input, HitTestAtTheCloseZoneEdgesOfAToolStyleWindow) {
+TEST_F(InputTest, HitTestAtTheCloseZoneEdgesOfAToolStyleWindow) {
     registerClass("toolstyle");
     hooks().handler = noSystemMenu;
     HWND w = createWindow("toolstyle");
@@ -59,7 +60,7 @@ TEST_F(Input, HitTestAtTheCloseZoneEdgesOfAToolStyleWindow) {
     }
 }
 
-TEST_F(Input, CaptionButtonsOnlyWithASystemMenu) {
+TEST_F(InputTest, CaptionButtonsOnlyWithASystemMenu) {
     registerClass("standard");
     HWND w = createWindow("standard");
     RECT r;
@@ -72,7 +73,7 @@ TEST_F(Input, CaptionButtonsOnlyWithASystemMenu) {
               HTCAPTION);
 }
 
-TEST_F(Input, AltF4ClosesWithAndWithoutSystemMenu) {
+TEST_F(InputTest, AltF4ClosesWithAndWithoutSystemMenu) {
     for (bool systemMenu : {true, false}) {
         win32::headless::reset();
         log().clear();
@@ -92,7 +93,7 @@ TEST_F(Input, AltF4ClosesWithAndWithoutSystemMenu) {
     }
 }
 
-TEST_F(Input, QuitEndsOneLoopAndTheNextLoopRunsAgain) {
+TEST_F(InputTest, QuitEndsOneLoopAndTheNextLoopRunsAgain) {
     registerClass("quit");
     HWND w = createWindow("quit");
     PostQuitMessage(7);
@@ -115,7 +116,7 @@ TEST_F(Input, QuitEndsOneLoopAndTheNextLoopRunsAgain) {
     while (GetMessageA(&m, nullptr, 0, 0) > 0) EXPECT_NE(m.message, static_cast<UINT>(WM_USER));
 }
 
-TEST_F(Input, SystemMenuFromTheCaptionIconOrAltSpaceCloses) {
+TEST_F(InputTest, SystemMenuFromTheCaptionIconOrAltSpaceCloses) {
     for (bool keyboard : {false, true}) {
         win32::headless::reset();
         log().clear();
@@ -164,7 +165,7 @@ TEST_F(Input, SystemMenuFromTheCaptionIconOrAltSpaceCloses) {
 
 int commands = 0;
 
-TEST_F(Input, ButtonClickThatDestroysItsParentCountsOnce) {
+TEST_F(InputTest, ButtonClickThatDestroysItsParentCountsOnce) {
     registerClass("launcherlike");
     commands = 0;
     hooks().handler = [](HWND w, UINT m, WPARAM wParam, LPARAM, bool& handled) -> LRESULT {
@@ -205,3 +206,4 @@ TEST_F(Input, ButtonClickThatDestroysItsParentCountsOnce) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -2,9 +2,10 @@
 // frame repaint of WM_SETTEXT, and what a hidden window draws.
 #include "headless_fixture.h"
 
+namespace vintor::test {
 namespace {
 
-using Paint = HeadlessTest;
+using PaintTest = HeadlessTest;
 
 int paintsSeen = 0;
 RECT lastPaint{};
@@ -20,7 +21,7 @@ LRESULT paintRecorder(HWND w, UINT m, WPARAM, LPARAM, bool& handled) {
     return 0;
 }
 
-TEST_F(Paint, SameSizeFrameChangeLeavesClientValidAndResizeErasesAndRepaints) {
+TEST_F(PaintTest, SameSizeFrameChangeLeavesClientValidAndResizeErasesAndRepaints) {
     registerClass("painted", CS_HREDRAW | CS_VREDRAW, RGB(0, 100, 255));
     hooks().handler = paintRecorder;
     paintsSeen = 0;
@@ -57,7 +58,7 @@ TEST_F(Paint, SameSizeFrameChangeLeavesClientValidAndResizeErasesAndRepaints) {
     EXPECT_EQ(lastPaint.bottom, 457);
 }
 
-TEST_F(Paint, SetWindowTextRepaintsTheWholeFrameThroughWmNcPaint) {
+TEST_F(PaintTest, SetWindowTextRepaintsTheWholeFrameThroughWmNcPaint) {
     registerClass("titled");
     HWND w = createWindow("titled");
     pump();
@@ -72,7 +73,7 @@ TEST_F(Paint, SetWindowTextRepaintsTheWholeFrameThroughWmNcPaint) {
     EXPECT_STREQ(text, "Tabuldesk");
 }
 
-TEST_F(Paint, HiddenWindowDrawsNothingAndIsNotPainted) {
+TEST_F(PaintTest, HiddenWindowDrawsNothingAndIsNotPainted) {
     registerClass("hidden");
     hooks().handler = paintRecorder;
     paintsSeen = 0;
@@ -94,3 +95,4 @@ TEST_F(Paint, HiddenWindowDrawsNothingAndIsNotPainted) {
 }
 
 } // namespace
+} // namespace vintor::test

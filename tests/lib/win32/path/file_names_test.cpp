@@ -9,6 +9,7 @@
 
 #include "win32/file_names.h"
 
+namespace vintor::test {
 namespace {
 
 TEST(FileNames, TypedNamesReachTheFileSystemInUtf8) {
@@ -60,7 +61,7 @@ TEST(FileNames, EveryNameTheScreenHoldsComesBackUnchanged) {
 
 TEST(FileNames, ANameTypedOnTheScreenFindsTheFileOnDiskAndListsAsTyped) {
   namespace fs = std::filesystem;
-  const vintor::test::ScratchDirectory scratch("names");
+  const ScratchDirectory scratch("names");
   const std::string pattern = scratch.path().string();
   std::ofstream(pattern + "/B\xC3\xBC" "cher.prg").put('x');
   const std::string typed = "B\x81" "cher.prg";
@@ -84,3 +85,4 @@ TEST(FileNames, NamesFromTheCommandLineReachTheFileSystemInUtf8) {
 }
 
 } // namespace
+} // namespace vintor::test

@@ -11,23 +11,22 @@
 
 namespace fs = std::filesystem;
 
+namespace vintor::test {
 namespace {
 
-class Resolve : public ::testing::Test {
+class ResolveTest : public ::testing::Test {
 protected:
   void SetUp() override {
     fs::create_directories("Data/Sub");
     for (const char* f : {"kunden.DBF", "Data/Sub/File.txt", "Pick.dbf", "PICK.DBF", "pick.DBF", "a\xE4.txt"})
       std::ofstream(f).put('x');
   }
-  vintor::test::ScratchDirectory scratch_{"path"};
-  vintor::test::CurrentDirectory inScratch_{scratch_.path()};
+  ScratchDirectory scratch_{"path"};
+  CurrentDirectory inScratch_{scratch_.path()};
   const std::string root_ = scratch_.path().string();
 };
 
-} // namespace
-
-TEST_F(Resolve, MatchesEachComponentIgnoringAsciiCase) {
+TEST_F(ResolveTest, MatchesEachComponentIgnoringAsciiCase) {
   const std::pair<const char*, const char*> cases[] = {
       {"kunden.DBF", "kunden.DBF"},
       {"kunden.dbf", "kunden.DBF"},
@@ -111,8 +110,8 @@ TEST(ResolveTable, OneFilePerTableNameWhateverSpellingsTheDirectoryHolds) {
       {{"Stra\xC3\x9F" "e.DBF"}, "Stra\xC3\x9F" "e.dbf", "Stra\xC3\x9F" "e.DBF"},
   };
   for (const Case& c : cases) {
-    const vintor::test::ScratchDirectory scratch("table");
-    const vintor::test::CurrentDirectory inScratch(scratch.path());
+    const ScratchDirectory scratch("table");
+    const CurrentDirectory inScratch(scratch.path());
     const std::string pattern = scratch.path().string();
     for (const char* f : c.onDisk) {
       fs::create_directories(fs::path(f).parent_path().empty() ? "." : fs::path(f).parent_path());
@@ -154,7 +153,7 @@ TEST(TableCompanion, EachMemoOrIndexFileBelongsToTheNearestSpellingOfItsTable) {
       {{"x", "x.DBT"}, "x", "DBT", ""},
   };
   for (const Case& c : cases) {
-    const vintor::test::ScratchDirectory scratch("table");
+    const ScratchDirectory scratch("table");
     const std::string dir = scratch.path().string() + "/";
     for (const char* f : c.onDisk) std::ofstream(dir + f).put('x');
     const std::string expected = *c.expected ? dir + c.expected : "";
@@ -162,3 +161,6 @@ TEST(TableCompanion, EachMemoOrIndexFileBelongsToTheNearestSpellingOfItsTable) {
         << c.table << " " << c.extension << " among " << c.onDisk.size();
   }
 }
+
+} // namespace
+} // namespace vintor::test

@@ -14,13 +14,11 @@
 
 #include "win32/regular_file.h"
 
+namespace vintor::test {
 namespace {
 
-using vintor::test::readFile;
-using vintor::test::writeFile;
-
 TEST(RegularFile, RegularFilesOpenBlockingAndEverythingElseIsRefusedAtOnce) {
-    vintor::test::ScratchDirectory dir("regular");
+    ScratchDirectory dir("regular");
     writeFile(dir / "a.txt", "abc");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
 
@@ -54,7 +52,7 @@ TEST(RegularFile, RegularFilesOpenBlockingAndEverythingElseIsRefusedAtOnce) {
 }
 
 TEST(RegularFile, TheStreamFormsOpenAsFopenAndFilebufDo) {
-    vintor::test::ScratchDirectory dir("regular");
+    ScratchDirectory dir("regular");
     writeFile(dir / "a.txt", "abc");
 
     std::FILE* f = win32::fopenRegularFile((dir / "a.txt").c_str(), "r+b");
@@ -90,3 +88,4 @@ TEST(RegularFile, TheStreamFormsOpenAsFopenAndFilebufDo) {
 }
 
 } // namespace
+} // namespace vintor::test

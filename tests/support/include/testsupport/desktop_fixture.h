@@ -22,10 +22,10 @@ std::string messageText(unsigned number);
 // the application's own to delete, so it leaves the view tree first.
 void disposeApplication(ConsoleApplication* application);
 
-class DesktopFixture : public ::testing::Test {
+class HeadlessDesktopTest : public ::testing::Test {
 protected:
-    DesktopFixture(int width, int height);
-    ~DesktopFixture() override;
+    HeadlessDesktopTest(int width, int height);
+    ~HeadlessDesktopTest() override;
 
     // Makes the application with the argument list and lets it draw.
     void start(const ArgumentList& arguments);
