@@ -1,6 +1,7 @@
 function(vintor_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
+  # -Wshadow in full: a local or a parameter that takes a member's name
+  # hides the member from the code below it.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow)
 endfunction()
 
 # One GoogleTest executable per area; each test case becomes a ctest entry.

@@ -406,9 +406,9 @@ namespace {
 struct DriverIntoFile {
     // `answer`: what the terminal answers to the driver's questions at the
     // start (they are answered before they are asked).
-    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {},
+    DriverIntoFile(const char* term, int columns, int rows, bool inTmux, const std::string& answer = {},
                    const char* codeset = "UTF-8")
-        : width(width), height(height) {
+        : width(columns), height(rows) {
         int fds[2];
         if (pipe(fds) == 0) {
             if (!answer.empty() && write(fds[1], answer.data(), answer.size()) != ssize_t(answer.size()))
