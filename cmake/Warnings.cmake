@@ -1,7 +1,9 @@
 function(vintor_warnings target)
   # -Wshadow in full: a local or a parameter that takes a member's name
-  # hides the member from the code below it.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow)
+  # hides the member from the code below it. -Wconversion: a narrowing is
+  # written where it is meant.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow
+    "$<$<CXX_COMPILER_ID:GNU>:-Wconversion>")
 endfunction()
 
 # One GoogleTest executable per area; each test case becomes a ctest entry.

@@ -164,7 +164,7 @@ Boolean TView::exposed() {
 
 void TView::draw() {
     TDrawBuffer b(size.x);
-    b.moveChar(0, ' ', getColor(1), ushort(std::max(0, size.x)));
+    b.moveChar(0, ' ', getColor(1).lo, ushort(std::max(0, size.x)));
     writeLine(0, 0, size.x, size.y, b);
 }
 
