@@ -43,7 +43,7 @@ void TButton::drawTitle(TDrawBuffer& b, int s, int i, TAttrPair cButton, Boolean
     }
     b.moveCStr(static_cast<ushort>(i + l), title, cButton);
     if (showMarkers && !down) {
-        static const char specialChars[] = "\xAF\xAE\x1A\x1B  ";
+        static const uchar specialChars[] = {0xAF, 0xAE, 0x1A, 0x1B, ' ', ' '};
         int off = (state & sfSelected) ? 0 : amDefault ? 2 : 4;
         b.putChar(0, specialChars[off]);
         b.putChar(static_cast<ushort>(s), specialChars[off + 1]);
@@ -81,7 +81,7 @@ void TButton::drawState(Boolean down) {
             if (showMarkers) {
                 ch = ' ';
             } else {
-                b.putChar(static_cast<ushort>(s), shadows[y == 0 ? 0 : 1]);
+                b.putChar(static_cast<ushort>(s), static_cast<uchar>(shadows[y == 0 ? 0 : 1]));
                 ch = shadows[2];
             }
             i = 1;

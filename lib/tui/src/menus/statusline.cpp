@@ -99,7 +99,7 @@ void TStatusLine::drawSelect(TStatusItem* selected) {
             b.moveStr(static_cast<ushort>(i), hintSeparator, cNormal.lo);
             i += 2;
             if ((int)h.size() + i > size.x)
-                h.resize(size.x - i);
+                h.resize(static_cast<size_t>(size.x - i));   // i < size.x here
             b.moveStr(static_cast<ushort>(i), h.c_str(), cNormal.lo);
         }
     }

@@ -106,7 +106,7 @@ public:
 
     void feed(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
-            const unsigned char b = bytes[i];
+            const auto b = static_cast<unsigned char>(bytes[i]);
             if (b == 0x1B) {
                 i = escape(bytes, i + 1);
             } else if (b == '\r') {
