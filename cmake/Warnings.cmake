@@ -1,6 +1,10 @@
 function(vintor_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
+  # -Wshadow in full: a local or a parameter that takes a member's name
+  # hides the member from the code below it. -Wconversion: a narrowing is
+  # written where it is meant; under clang it takes -Wsign-conversion in
+  # too, named here so that the baseline reads the same with either.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wshadow -Wconversion
+    "$<$<CXX_COMPILER_ID:Clang>:-Wsign-conversion>")
 endfunction()
 
 # One GoogleTest executable per area; each test case becomes a ctest entry.

@@ -9,10 +9,10 @@ ConsoleApplication::peExeReader::peExeReader()
     options |= ofSelectable | ofCentered;
     growMode = 0;
 
-    auto* name = new TInputLine(TRect(3, 2, 34, 3), 80);
-    insert(name);
-    insert(new TLabel(TRect(2, 1, 15, 2), "~P~roject name:", name));
-    insert(new THistory(TRect(34, 2, 37, 3), name, 10));
+    auto* projectName = new TInputLine(TRect(3, 2, 34, 3), 80);
+    insert(projectName);
+    insert(new TLabel(TRect(2, 1, 15, 2), "~P~roject name:", projectName));
+    insert(new THistory(TRect(34, 2, 37, 3), projectName, 10));
 }
 
 ConsoleApplication::peExeReader::~peExeReader() = default;

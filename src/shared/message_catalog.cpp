@@ -16,7 +16,7 @@ namespace {
 
 std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int k = 3; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
+    for (std::size_t k = 4; k-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
     return value;
 }
 

@@ -105,10 +105,10 @@ void ConsoleApplication::VN_NewFileInputDialog::acceptFileName() {
     // older dialog takes the name from its own input.
     TInputLine* input = newFileNameInput ? newFileNameInput : ownInput();
     if (input) {
-        char name[nameLimit] = {};
-        input->getData(name);
-        name[nameLimit - 1] = '\0';
-        defaultNewFileName = name;
+        char typed[nameLimit] = {};
+        input->getData(typed);
+        typed[nameLimit - 1] = '\0';
+        defaultNewFileName = typed;
     }
     if (TListBox* list = catalogLists[catalogPanelCount - 1]) {
         auto* items = new LB_Collection(5, 5);

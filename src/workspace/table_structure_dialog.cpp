@@ -194,12 +194,12 @@ void ConsoleApplication::VN_dBaseNewFile::handleEvent(TEvent& event) {
 }
 
 void ConsoleApplication::VN_dBaseNewFile::addField() {
-    const std::string name = trim(inputText(fieldNameInput));
+    const std::string fieldName = trim(inputText(fieldNameInput));
     const std::string type = trim(inputText(fieldTypeInput));
     const std::string length = trim(inputText(fieldLengthInput));
     const std::string decimals = trim(inputText(fieldDecimalsInput));
 
-    if (name.empty())
+    if (fieldName.empty())
         return information(msgFieldNameEmpty);
     if (type.empty())
         return information(msgFieldTypeEmpty);
@@ -212,18 +212,18 @@ void ConsoleApplication::VN_dBaseNewFile::addField() {
             throw VN_Exception_DataBaseWarning(getMessage(msgNoFields), 1, 1);
         // Compared as the file will store them, so that no two fields of
         // the table share a name.
-        if (xb::SameStoredFieldName(existing, name))
+        if (xb::SameStoredFieldName(existing, fieldName))
             throw VN_Exception_DataBaseWarning(getMessage(msgFieldExists), 1, 1);
     }
     // A name that dBASE IV cannot hold as it is (a letter first, then
     // letters, digits and '_') is asked for again, as an empty one is.
-    if (!xb::StorableFieldName(name))
+    if (!xb::StorableFieldName(fieldName))
         return information(msgFieldNameEmpty);
     // A typing error is a warning: the desktop and its open editors go on.
     if (!isFieldTypeWord(type))
         throw VN_Exception_DataBaseWarning(getMessage(msgFieldTypeUnknown), 1, 1);
 
-    schemaFieldNames.push_back(name);
+    schemaFieldNames.push_back(fieldName);
     schemaFieldTypes.push_back(type);
     schemaFieldLengths.push_back(length);
     schemaFieldDecimals.push_back(decimals);

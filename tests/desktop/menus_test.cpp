@@ -72,7 +72,7 @@ TEST_F(MenusTest, BarStatusLineAndClockAsShown) {
     EXPECT_EQ(screen.text(0, 24, 24), " E29  E30  E31  E126    ");
     const std::string clock = screen.text(71, 0, 9);
     ASSERT_EQ(clock.size(), 9u);
-    for (int i : {0, 1, 3, 4, 6, 7})
+    for (const std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
         EXPECT_TRUE(clock[i] >= '0' && clock[i] <= '9') << clock;
     EXPECT_EQ(clock[2], ':');
     EXPECT_EQ(clock[5], ':');

@@ -35,9 +35,10 @@ TEST_F(LauncherTest, FourButtonsWithTheirTextsIdsAndRows) {
         GetWindowRect(launcher, &r);
         EXPECT_EQ(r.right - r.left, 480);
         EXPECT_EQ(r.bottom - r.top, 350);
-        EXPECT_EQ(GetWindowLongA(launcher, GWL_STYLE) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
-                  static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        EXPECT_EQ(GetWindowLongA(launcher, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
+        // The style words are DWORDs that GetWindowLongA hands back as a LONG.
+        EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(launcher, GWL_STYLE)) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
+                  WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(launcher, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
         auto buttons = win32::headless::children(launcher);
         ASSERT_EQ(buttons.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {

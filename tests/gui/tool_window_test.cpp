@@ -100,9 +100,9 @@ TEST_F(ToolWindowTest, PictureAfterTheEntrySetTitleAndCaptions) {
 TEST_F(ToolWindowTest, WithoutTitleAndCaptionsOnlyGradientAndBackground) {
     open(false);
     // The overlapped style without its system menu, so no caption buttons.
-    EXPECT_EQ(GetWindowLongA(guiWindow, GWL_STYLE) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
-              static_cast<LONG>((WS_OVERLAPPEDWINDOW | WS_VISIBLE) & ~WS_SYSMENU));
-    EXPECT_EQ(GetWindowLongA(guiWindow, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(guiWindow, GWL_STYLE)) & (WS_OVERLAPPEDWINDOW | WS_VISIBLE),
+              (WS_OVERLAPPEDWINDOW | WS_VISIBLE) & ~WS_SYSMENU);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(guiWindow, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
     EXPECT_FALSE(anyPixel(14, 8, 120, 26, black));
     EXPECT_EQ(at(10 + 14, 33 + 5), clientBlue);
     EXPECT_EQ(at(400, 33 + 20), clientBlue);

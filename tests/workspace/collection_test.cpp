@@ -14,7 +14,7 @@ namespace {
 
 // Counts what the collection releases.
 struct CountingCollection : LB_Collection {
-    CountingCollection(short limit, short delta, int& freed) : LB_Collection(limit, delta), freed(freed) {}
+    CountingCollection(short aLimit, short aDelta, int& freedCount) : LB_Collection(aLimit, aDelta), freed(freedCount) {}
     void freeItem(void* item) override {
         if (item)
             ++freed;

@@ -127,7 +127,7 @@ TEST_F(MemoEditorTest, SavingOverAnotherProgramsChangeAsksInTheCatalogsLanguage)
     {
         std::ofstream("source.prg") << "old\n";
     }
-    for (const std::uint8_t language : {1, 2}) {
+    for (const std::uint8_t language : {std::uint8_t{1}, std::uint8_t{2}}) {
         uiLanguage = language;
         Editor* e = open("source.prg");
         ASSERT_NE(e, nullptr);

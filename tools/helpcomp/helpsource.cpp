@@ -29,7 +29,7 @@ bool parseContext(std::string_view s, uint16_t& out) {
 
 class Parser {
 public:
-    Parser(const std::string& file, std::vector<Topic>& topics) : file(file), topics(topics) {}
+    Parser(const std::string& sourceFile, std::vector<Topic>& into) : file(sourceFile), topics(into) {}
 
     void line(int number, std::string_view raw) {
         lineNo = number;

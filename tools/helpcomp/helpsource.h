@@ -28,9 +28,9 @@ namespace helpcomp {
 
 class SourceError : public std::runtime_error {
 public:
-    SourceError(std::string file, int line, const std::string& message)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": error: " + message),
-          file(std::move(file)), line(line) {}
+    SourceError(std::string sourceFile, int sourceLine, const std::string& message)
+        : std::runtime_error(sourceFile + ":" + std::to_string(sourceLine) + ": error: " + message),
+          file(std::move(sourceFile)), line(sourceLine) {}
     std::string file;
     int line;
 };

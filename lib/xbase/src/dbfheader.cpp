@@ -13,7 +13,7 @@ void put16(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
   b[at + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
 }
 
-std::uint32_t get16(const unsigned char* b) { return b[0] | (b[1] << 8); }
+std::uint32_t get16(const unsigned char* b) { return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8); }
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::vector<unsigned char> encodeHeader(const std::vector<FieldDescriptor>& fiel
   b[29] = kLanguageDriver;
   std::size_t at = kFileHeaderSize;
   for (const auto& f : fields) {
-    std::copy_n(f.name.begin(), std::min<std::size_t>(f.name.size(), 10), b.begin() + at);
+    std::copy_n(f.name.begin(), std::min<std::size_t>(f.name.size(), 10), b.data() + at);
     b[at + 11] = static_cast<unsigned char>(f.type);
     b[at + 16] = f.length;
     b[at + 17] = f.decimals;

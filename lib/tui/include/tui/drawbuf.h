@@ -21,6 +21,9 @@ public:
     // The buffer holds length() = max(screen width, screen height, 80) cells,
     // taken when it is made. Writes starting at or beyond the length are
     // ignored; writes running past it are cut at it.
+    // Indices and counts are ushort, as views have always passed them: a
+    // view's negative int position cast to ushort becomes 65536 plus it,
+    // beyond the length of any real screen's buffer, so the write is ignored.
     TDrawBuffer();
     // At least minLength cells: the framework's own views draw their whole
     // width with it, so that a view wider than the screen that starts left of

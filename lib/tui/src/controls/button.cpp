@@ -41,12 +41,12 @@ void TButton::drawTitle(TDrawBuffer& b, int s, int i, TAttrPair cButton, Boolean
         if (l < 1)
             l = 1;
     }
-    b.moveCStr(i + l, title, cButton);
+    b.moveCStr(static_cast<ushort>(i + l), title, cButton);
     if (showMarkers && !down) {
-        static const char specialChars[] = "\xAF\xAE\x1A\x1B  ";
+        static const uchar specialChars[] = {0xAF, 0xAE, 0x1A, 0x1B, ' ', ' '};
         int off = (state & sfSelected) ? 0 : amDefault ? 2 : 4;
         b.putChar(0, specialChars[off]);
-        b.putChar(s, specialChars[off + 1]);
+        b.putChar(static_cast<ushort>(s), specialChars[off + 1]);
     }
 }
 
@@ -70,18 +70,18 @@ void TButton::drawState(Boolean down) {
     TDrawBuffer b;
     for (int y = 0; y <= size.y - 2; ++y) {
         int i;
-        b.moveChar(0, ' ', cButton.lo, size.x);
+        b.moveChar(0, ' ', cButton.lo, static_cast<ushort>(size.x));
         b.putAttribute(0, cShadow);
         if (down) {
             b.putAttribute(1, cShadow);
             ch = ' ';
             i = 2;
         } else {
-            b.putAttribute(s, cShadow);
+            b.putAttribute(static_cast<ushort>(s), cShadow);
             if (showMarkers) {
                 ch = ' ';
             } else {
-                b.putChar(s, shadows[y == 0 ? 0 : 1]);
+                b.putChar(static_cast<ushort>(s), static_cast<uchar>(shadows[y == 0 ? 0 : 1]));
                 ch = shadows[2];
             }
             i = 1;
@@ -90,14 +90,14 @@ void TButton::drawState(Boolean down) {
             drawTitle(b, s, i, cButton, down);
         if (showMarkers && !down) {
             b.putChar(1, markers[0]);
-            b.putChar(s - 1, markers[1]);
+            b.putChar(static_cast<ushort>(s - 1), markers[1]);
         }
         writeLine(0, y, size.x, 1, b);
     }
     if (size.y >= 1) {
         b.moveChar(0, ' ', cShadow, 2);
         if (s > 1)
-            b.moveChar(2, ch, cShadow, s - 1);
+            b.moveChar(2, ch, cShadow, static_cast<ushort>(s - 1));
         writeLine(0, size.y - 1, size.x, 1, b);
     }
 }

@@ -69,8 +69,8 @@ THistoryWindow::THistoryWindow(const TRect& bounds, ushort historyId)
 }
 
 TPalette& THistoryWindow::getPalette() const {
-    static TPalette palette(cpHistoryWindow, sizeof(cpHistoryWindow) - 1);
-    return palette;
+    static TPalette historyWindow(cpHistoryWindow, sizeof(cpHistoryWindow) - 1);
+    return historyWindow;
 }
 
 void THistoryWindow::getSelection(char* dest) {

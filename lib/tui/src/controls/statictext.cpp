@@ -26,7 +26,7 @@ void TStaticText::draw() {
     Boolean center = False;
     TDrawBuffer b;
     for (int y = 0; y < size.y; ++y) {
-        b.moveChar(0, ' ', color, size.x);
+        b.moveChar(0, ' ', color, static_cast<ushort>(size.x));
         if (p < l) {
             if (s[p] == 3) {
                 center = True;
@@ -45,7 +45,7 @@ void TStaticText::draw() {
                 p = j > i ? j : i + size.x;
             int x = center ? (size.x - p + i) / 2 : 0;
             if (p > i)
-                b.moveBuf(x, &s[i], color, p - i);
+                b.moveBuf(static_cast<ushort>(x), &s[i], color, static_cast<ushort>(p - i));
             while (p < l && s[p] == ' ')
                 ++p;
             if (p < l && s[p] == '\n') {

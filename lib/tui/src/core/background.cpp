@@ -10,7 +10,7 @@ TBackground::TBackground(const TRect& bounds, char aPattern) : TView(bounds), pa
 
 void TBackground::draw() {
     TDrawBuffer b;
-    b.moveChar(0, pattern, getColor(0x01), ushort(size.x > 0 ? size.x : 0));
+    b.moveChar(0, pattern, getColor(0x01).lo, ushort(size.x > 0 ? size.x : 0));
     writeLine(0, 0, size.x, size.y, b);
 }
 

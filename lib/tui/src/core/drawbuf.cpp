@@ -11,18 +11,18 @@ int TDrawBuffer::bufferLength() {
 TDrawBuffer::TDrawBuffer() : TDrawBuffer(0) {}
 
 TDrawBuffer::TDrawBuffer(int minLength) : len(std::max(bufferLength(), minLength)) {
-    cells = new TScreenCell[len];
+    cells = new TScreenCell[size_t(len)];
     for (int i = 0; i < len; ++i)
         cells[i] = TScreenCell{' ', 0};
 }
 
-TDrawBuffer::TDrawBuffer(const TDrawBuffer& other) : cells(new TScreenCell[other.len]), len(other.len) {
+TDrawBuffer::TDrawBuffer(const TDrawBuffer& other) : cells(new TScreenCell[size_t(other.len)]), len(other.len) {
     std::copy(other.cells, other.cells + len, cells);
 }
 
 TDrawBuffer& TDrawBuffer::operator=(const TDrawBuffer& other) {
     if (this != &other) {
-        TScreenCell* copy = new TScreenCell[other.len];
+        TScreenCell* copy = new TScreenCell[size_t(other.len)];
         std::copy(other.cells, other.cells + other.len, copy);
         delete[] cells;
         cells = copy;

@@ -31,12 +31,15 @@ void TFrame::frameLine(TDrawBuffer& frameBuf, int y, int n, TColorAttr color) {
     int w = size.x;
     if (w <= 0)
         return;
-    std::vector<uchar> mask(w);
-    mask[0] = uchar(initFrame[n]);
+    std::vector<uchar> bits(static_cast<size_t>(w));
+    // Columns are ints, as the subviews' positions they are measured
+    // against; every column used below lies inside 0 .. w - 1.
+    const auto mask = [&bits](int x) -> uchar& { return bits[size_t(x)]; };
+    mask(0) = uchar(initFrame[n]);
     for (int i = 1; i + 1 < w; ++i)
-        mask[i] = uchar(initFrame[n + 1]);
+        mask(i) = uchar(initFrame[n + 1]);
     if (w > 1)
-        mask[w - 1] = uchar(initFrame[n + 2]);
+        mask(w - 1) = uchar(initFrame[n + 2]);
     // Subviews marked ofFramed join their top and bottom lines to the border.
     if (owner && owner->last) {
         for (TView* v = owner->last->next; v != this; v = v->next) {
@@ -57,15 +60,15 @@ void TFrame::frameLine(TDrawBuffer& frameBuf, int y, int n, TColorAttr color) {
             if (start >= end)
                 continue;
             uchar lo = uchar(m & 0xFF), hi = uchar(m >> 8);
-            mask[start - 1] |= lo;
-            mask[end] |= uchar(lo ^ hi);
+            mask(start - 1) |= lo;
+            mask(end) |= uchar(lo ^ hi);
             if (lo)
                 for (int i = start; i < end; ++i)
-                    mask[i] |= hi;
+                    mask(i) |= hi;
         }
     }
     for (int i = 0; i < w && i < frameBuf.length(); ++i) {
-        frameBuf.putChar(ushort(i), uchar(frameChars[mask[i] & 0x1F]));
+        frameBuf.putChar(ushort(i), uchar(frameChars[mask(i) & 0x1F]));
         frameBuf.putAttribute(ushort(i), color);
     }
 }

@@ -73,8 +73,9 @@ void TScreen::resume() {
 void TScreen::resize() {
     TPoint s = active ? active->size() : TPoint{80, 25};
     int w = std::clamp(s.x, 1, 0xFFFF), h = std::clamp(s.y, 1, 0xFFFF);
-    TScreenCell* cells = new TScreenCell[size_t(w) * h];
-    std::fill(cells, cells + size_t(w) * h, TScreenCell{' ', 0x07});
+    const size_t count = size_t(w) * size_t(h);
+    TScreenCell* cells = new TScreenCell[count];
+    std::fill(cells, cells + count, TScreenCell{' ', 0x07});
     delete[] screenBuffer;
     screenBuffer = cells;
     screenWidth = ushort(w);

@@ -164,7 +164,7 @@ Boolean TView::exposed() {
 
 void TView::draw() {
     TDrawBuffer b(size.x);
-    b.moveChar(0, ' ', getColor(1), ushort(std::max(0, size.x)));
+    b.moveChar(0, ' ', getColor(1).lo, ushort(std::max(0, size.x)));
     writeLine(0, 0, size.x, size.y, b);
 }
 
@@ -188,7 +188,7 @@ void TView::writeBuf(int x, int y, int w, int h, const TScreenCell* b) {
     if (w <= 0)
         return;
     for (int j = 0; j < h; ++j)
-        putRow(this, x, y + j, w, b + size_t(j) * w);
+        putRow(this, x, y + j, w, b + size_t(j) * size_t(w));
 }
 
 void TView::writeBuf(int x, int y, int w, int h, const TDrawBuffer& b) {

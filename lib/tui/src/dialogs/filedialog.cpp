@@ -63,8 +63,8 @@ TFileDialog::TFileDialog(const char* aWildCard, const char* aTitle, const char* 
 
     ushort opt = bfDefault;
     TRect r(35 + dx, 3, 46 + dx, 5);
-    auto addButton = [&](const char* text, ushort command, ushort flags) {
-        insert(new TButton(r, text, command, flags));
+    auto addButton = [&](const char* text, ushort command, ushort buttonFlags) {
+        insert(new TButton(r, text, command, buttonFlags));
         r.a.y += 3;
         r.b.y += 3;
     };

@@ -138,22 +138,22 @@ void TEditor::setSelect(uint newStart, uint newEnd, Boolean curStart) {
     update(flags);
 }
 
-void TEditor::setCurPtr(uint p, uchar selectMode) {
+void TEditor::setCurPtr(uint p, uchar mode) {
     uint anchor;
-    if ((selectMode & smExtend) == 0)
+    if ((mode & smExtend) == 0)
         anchor = p;
     else if (curPtr == selStart)
         anchor = selEnd;
     else
         anchor = selStart;
     if (p < anchor) {
-        if (selectMode & smDouble) {
+        if (mode & smDouble) {
             p = prevLine(nextLine(p));
             anchor = nextLine(prevLine(anchor));
         }
         setSelect(p, anchor, True);
     } else {
-        if (selectMode & smDouble) {
+        if (mode & smDouble) {
             p = nextLine(p);
             anchor = prevLine(nextLine(anchor));
         }
@@ -172,16 +172,16 @@ void TEditor::toggleInsMode() {
 void TEditor::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     Boolean centerCursor = !cursorVisible();
-    uchar selectMode = 0;
+    uchar mode = 0;
     if (event.what == evKeyDown) {
-        if (selecting || (event.keyDown.controlKeyState & kbShift)) selectMode = smExtend;
+        if (selecting || (event.keyDown.controlKeyState & kbShift)) mode = smExtend;
         convertKey(event);
     }
 
     switch (event.what) {
     case evMouseDown: {
-        if (event.mouse.controlKeyState & kbShift) selectMode |= smExtend;
-        if (event.mouse.eventFlags & meDoubleClick) selectMode |= smDouble;
+        if (event.mouse.controlKeyState & kbShift) mode |= smExtend;
+        if (event.mouse.eventFlags & meDoubleClick) mode |= smDouble;
         do {
             Lock held(this);
             if (event.what == evMouseAuto) {
@@ -193,8 +193,8 @@ void TEditor::handleEvent(TEvent& event) {
                 if (mouse.y >= size.y) ++d.y;
                 scrollTo(d.x, d.y);
             }
-            setCurPtr(getMousePtr(event.mouse.where), selectMode);
-            selectMode |= smExtend;
+            setCurPtr(getMousePtr(event.mouse.where), mode);
+            mode |= smExtend;
         } while (mouseEvent(event, evMouseMove | evMouseAuto));
         break;
     }
@@ -232,26 +232,26 @@ void TEditor::handleEvent(TEvent& event) {
             break;
         case cmUndo: undo(); break;
         case cmClear: deleteSelect(); break;
-        case cmCharLeft: setCurPtr(prevChar(curPtr), selectMode); break;
-        case cmCharRight: setCurPtr(nextChar(curPtr), selectMode); break;
-        case cmWordLeft: setCurPtr(prevWord(curPtr), selectMode); break;
-        case cmWordRight: setCurPtr(nextWord(curPtr), selectMode); break;
-        case cmLineStart: setCurPtr(lineStart(curPtr), selectMode); break;
-        case cmLineEnd: setCurPtr(lineEnd(curPtr), selectMode); break;
-        case cmLineUp: setCurPtr(lineMove(curPtr, -1), selectMode); break;
-        case cmLineDown: setCurPtr(lineMove(curPtr, 1), selectMode); break;
+        case cmCharLeft: setCurPtr(prevChar(curPtr), mode); break;
+        case cmCharRight: setCurPtr(nextChar(curPtr), mode); break;
+        case cmWordLeft: setCurPtr(prevWord(curPtr), mode); break;
+        case cmWordRight: setCurPtr(nextWord(curPtr), mode); break;
+        case cmLineStart: setCurPtr(lineStart(curPtr), mode); break;
+        case cmLineEnd: setCurPtr(lineEnd(curPtr), mode); break;
+        case cmLineUp: setCurPtr(lineMove(curPtr, -1), mode); break;
+        case cmLineDown: setCurPtr(lineMove(curPtr, 1), mode); break;
         case cmPageUp:
             scrollTo(delta.x, delta.y - (size.y - 1));
-            setCurPtr(lineMove(curPtr, -(size.y - 1)), selectMode);
+            setCurPtr(lineMove(curPtr, -(size.y - 1)), mode);
             break;
         case cmPageDown:
             scrollTo(delta.x, delta.y + (size.y - 1));
             // No further than the last line, at the same column, as a page
             // anywhere else moves it; not to the end of the text.
-            setCurPtr(lineMove(curPtr, std::min(size.y - 1, limit.y - 1 - curPos.y)), selectMode);
+            setCurPtr(lineMove(curPtr, std::min(size.y - 1, limit.y - 1 - curPos.y)), mode);
             break;
-        case cmTextStart: setCurPtr(0, selectMode); break;
-        case cmTextEnd: setCurPtr(bufLength(), selectMode); break;
+        case cmTextStart: setCurPtr(0, mode); break;
+        case cmTextEnd: setCurPtr(bufLength(), mode); break;
         case cmNewLine: undoMerge = False; newLine(); break;
         case cmBackSpace: deleteRange(prevChar(curPtr), curPtr, True); undoMerge = True; break;
         case cmDelChar: deleteRange(curPtr, nextChar(curPtr), True); undoMerge = True; break;

@@ -33,7 +33,7 @@ void TEditor::draw() {
                 if (c == '\n' || (c == '\r' && q + 1 < len && bufChar(q + 1) == '\n')) break;
                 const TColorAttr attr = q >= selStart && q < selEnd ? color.hi : color.lo;
                 if (c == '\t') {
-                    for (const int next = (col | 7) + 1; col < next; ++col) put(col, ' ', attr);
+                    for (const int tabStop = (col | 7) + 1; col < tabStop; ++col) put(col, ' ', attr);
                     ++q;
                 } else {
                     uint n;

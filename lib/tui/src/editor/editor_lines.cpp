@@ -116,7 +116,7 @@ int TEditor::lineOf(uint p) const {
 
 uint TEditor::lineToPtr(int line) const {
     line = std::max(0, std::min(line, limit.y - 1));
-    enum { start, cursor, top, end, mark } nearest = start;
+    enum { atStart, atCursor, atTop, atEnd, atMark } nearest = atStart;
     int from = 0;
     uint markPos = 0;
     const auto consider = [&](int l, decltype(nearest) place) {
@@ -127,16 +127,16 @@ uint TEditor::lineToPtr(int line) const {
         }
         return false;
     };
-    consider(curPos.y, cursor);
-    if (drawLine >= 0) consider(drawLine, top);
-    consider(limit.y - 1, end);
+    consider(curPos.y, atCursor);
+    if (drawLine >= 0) consider(drawLine, atTop);
+    consider(limit.y - 1, atEnd);
     for (const auto* m : {lineIndex.beforeLine(line), lineIndex.afterLine(line)})
-        if (m && consider(m->line, mark)) markPos = m->pos;
+        if (m && consider(m->line, atMark)) markPos = m->pos;
     const uint len = bufLength();
-    uint p = nearest == cursor ? lineStart(curPtr)
-           : nearest == top    ? drawPtr
-           : nearest == end    ? buffer.lineStart(len)
-           : nearest == mark   ? markPos
+    uint p = nearest == atCursor ? lineStart(curPtr)
+           : nearest == atTop    ? drawPtr
+           : nearest == atEnd    ? buffer.lineStart(len)
+           : nearest == atMark   ? markPos
                                : 0;
     // A long walk leaves marks behind, for the next one.
     const int walked = std::abs(line - from);

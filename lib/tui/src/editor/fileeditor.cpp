@@ -99,10 +99,10 @@ Boolean TFileEditor::loadFile() {
     }
     struct stat st{};
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const auto tooLarge = [&](unsigned long long size) {
+    const auto tooLarge = [&](unsigned long long fileSize) {
         ::close(fd);
         buffer.clear();
-        editorDialog(edFileTooLarge, fileName, size);
+        editorDialog(edFileTooLarge, fileName, fileSize);
         return False;
     };
     if (regular && uint64_t(st.st_size) > maxBufSize) return tooLarge(uint64_t(st.st_size));

@@ -130,6 +130,6 @@ THelpWindow::THelpWindow(THelpFile* hFile, ushort context)
 }
 
 TPalette& THelpWindow::getPalette() const {
-    static TPalette palette(cHelpWindow, sizeof(cHelpWindow) - 1);
-    return palette;
+    static TPalette helpWindow(cHelpWindow, sizeof(cHelpWindow) - 1);
+    return helpWindow;
 }

@@ -13,7 +13,7 @@ namespace {
 
 class Cursor {
 public:
-    Cursor(const std::vector<uchar>& data, size_t pos) : data(data), pos(pos) {
+    Cursor(const std::vector<uchar>& source, size_t start) : data(source), pos(start) {
         if (pos > data.size()) ok = false;
     }
     bool good() const { return ok; }

@@ -16,7 +16,7 @@ TMenuBar::~TMenuBar() {
 
 void TMenuBar::draw() {
     TDrawBuffer b;
-    b.moveChar(0, ' ', getColor(0x0301).lo, size.x);
+    b.moveChar(0, ' ', getColor(0x0301).lo, static_cast<ushort>(size.x));
     if (menu) {
         int x = 1;
         for (TMenuItem* p = menu->items; p; p = p->next) {
@@ -25,9 +25,9 @@ void TMenuBar::draw() {
             int l = cstrlen(p->name);
             if (x + l < size.x) {
                 TAttrPair color = itemColor(p);
-                b.moveChar(x, ' ', color.lo, 1);
-                b.moveCStr(x + 1, p->name, color);
-                b.moveChar(x + l + 1, ' ', color.lo, 1);
+                b.moveChar(static_cast<ushort>(x), ' ', color.lo, 1);
+                b.moveCStr(static_cast<ushort>(x + 1), p->name, color);
+                b.moveChar(static_cast<ushort>(x + l + 1), ' ', color.lo, 1);
             }
             x += l + 2;
         }

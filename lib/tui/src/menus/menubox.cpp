@@ -43,9 +43,9 @@ TRect boxRect(const TRect& bounds, TMenu* aMenu) {
 void frameLine(TDrawBuffer& b, int width, int n, TColorAttr frame, TColorAttr fill) {
     b.moveBuf(0, &frameChars[n], frame, 2);
     if (width > 4)
-        b.moveChar(2, frameChars[n + 2], fill, width - 4);
+        b.moveChar(2, frameChars[n + 2], fill, static_cast<ushort>(width - 4));
     if (width >= 2)
-        b.moveBuf(width - 2, &frameChars[n + 3], frame, 2);
+        b.moveBuf(static_cast<ushort>(width - 2), &frameChars[n + 3], frame, 2);
 }
 
 }  // namespace
@@ -71,11 +71,11 @@ void TMenuBox::draw() {
                 frameLine(b, size.x, frItem, cNormal, color.lo);
                 b.moveCStr(3, p->name, color);
                 if (p->command == 0)
-                    b.putChar(size.x - 4, 0x10);   // the submenu arrow
+                    b.putChar(static_cast<ushort>(size.x - 4), 0x10);   // the submenu arrow
                 else if (p->param) {
                     int x = size.x - 3 - (int)std::strlen(p->param);
                     if (x >= 0)
-                        b.moveStr(x, p->param, color.lo);
+                        b.moveStr(static_cast<ushort>(x), p->param, color.lo);
                 }
             }
             writeBuf(0, y++, size.x, 1, b);

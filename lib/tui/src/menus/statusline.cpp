@@ -74,7 +74,7 @@ void TStatusLine::drawSelect(TStatusItem* selected) {
     TAttrPair cNormDisabled = getColor(0x0202);
     TAttrPair cSelDisabled = getColor(0x0505);
     TDrawBuffer b;
-    b.moveChar(0, ' ', cNormal.lo, size.x);
+    b.moveChar(0, ' ', cNormal.lo, static_cast<ushort>(size.x));
     int i = 0;
     for (TStatusItem* t = items; t; t = t->next) {
         if (!t->text)
@@ -86,9 +86,9 @@ void TStatusLine::drawSelect(TStatusItem* selected) {
                 color = t == selected ? cSelect : cNormal;
             else
                 color = t == selected ? cSelDisabled : cNormDisabled;
-            b.moveChar(i, ' ', color.lo, 1);
-            b.moveCStr(i + 1, t->text, color);
-            b.moveChar(i + l + 1, ' ', color.lo, 1);
+            b.moveChar(static_cast<ushort>(i), ' ', color.lo, 1);
+            b.moveCStr(static_cast<ushort>(i + 1), t->text, color);
+            b.moveChar(static_cast<ushort>(i + l + 1), ' ', color.lo, 1);
         }
         i += l + 2;
     }
@@ -96,11 +96,11 @@ void TStatusLine::drawSelect(TStatusItem* selected) {
         const char* text = hint(helpCtx);
         std::string h = text ? text : "";
         if (!h.empty()) {
-            b.moveStr(i, hintSeparator, cNormal.lo);
+            b.moveStr(static_cast<ushort>(i), hintSeparator, cNormal.lo);
             i += 2;
             if ((int)h.size() + i > size.x)
-                h.resize(size.x - i);
-            b.moveStr(i, h.c_str(), cNormal.lo);
+                h.resize(static_cast<size_t>(size.x - i));   // i < size.x here
+            b.moveStr(static_cast<ushort>(i), h.c_str(), cNormal.lo);
         }
     }
     writeLine(0, 0, size.x, 1, b);

@@ -6,6 +6,13 @@
 #include "tui/program.h"
 #include "tui/screen.h"
 
+namespace {
+// Where cell (x, y) of a frame width cells wide lies; callers keep x and y inside it.
+size_t cellIndex(int x, int y, int width) {
+    return size_t(y) * size_t(width) + size_t(x);
+}
+}  // namespace
+
 THeadlessDriver::THeadlessDriver(int width, int height) : screenSize{width, height} {}
 
 void THeadlessDriver::flush(const TScreenCell* cells, int width, int height) {
@@ -13,14 +20,14 @@ void THeadlessDriver::flush(const TScreenCell* cells, int width, int height) {
     lastDamage.clear();
     bool sameSize = width == frameWidth && height == frameHeight;
     if (!sameSize) {
-        frame.assign(size_t(width) * height, TScreenCell{' ', 0x07});
+        frame.assign(size_t(width) * size_t(height), TScreenCell{' ', 0x07});
         frameWidth = width;
         frameHeight = height;
     }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            TScreenCell& c = frame[size_t(y) * width + x];
-            const TScreenCell& n = cells[size_t(y) * width + x];
+            TScreenCell& c = frame[cellIndex(x, y, width)];
+            const TScreenCell& n = cells[cellIndex(x, y, width)];
             if (!sameSize || c != n) {
                 c = n;
                 lastDamage.push_back(TPoint{x, y});
@@ -192,7 +199,7 @@ void THeadless::run() {
 TScreenCell THeadless::cell(int x, int y) const {
     if (x < 0 || y < 0 || x >= drv.frameWidth || y >= drv.frameHeight)
         return TScreenCell{0, 0};
-    return drv.frame[size_t(y) * drv.frameWidth + x];
+    return drv.frame[cellIndex(x, y, drv.frameWidth)];
 }
 
 std::string THeadless::row(int y) const { return text(0, y, drv.frameWidth); }

@@ -22,6 +22,10 @@ namespace win32::detail {
 
 namespace {
 
+// X takes a window's width and height unsigned and at least 1; an empty
+// window is made 1 pixel wide or high.
+unsigned int xExtent(int length) { return static_cast<unsigned int>(std::max(1, length)); }
+
 struct NativeWindow {
     ::Window id = 0;
     cairo_surface_t* surface = nullptr;   // the X window as a cairo surface
@@ -86,8 +90,8 @@ public:
         bool passive = (w.exStyle & WS_EX_NOACTIVATE) != 0;
         a.override_redirect = passive ? True : False;
         Visual* visual = DefaultVisual(display_, screen_);
-        ::Window id = XCreateWindow(display_, root_, w.rect.left, w.rect.top, std::max(1, w.width()),
-                                    std::max(1, w.height()), 0, DefaultDepth(display_, screen_), InputOutput, visual,
+        ::Window id = XCreateWindow(display_, root_, w.rect.left, w.rect.top, xExtent(w.width()),
+                                    xExtent(w.height()), 0, DefaultDepth(display_, screen_), InputOutput, visual,
                                     CWBackPixmap | CWBorderPixel | CWBitGravity | CWCursor | CWEventMask |
                                         CWOverrideRedirect,
                                     &a);
@@ -152,7 +156,7 @@ public:
     void moveNative(Window& w) override {
         auto* native = static_cast<NativeWindow*>(w.native);
         if (!native) return;
-        XMoveResizeWindow(display_, native->id, w.rect.left, w.rect.top, std::max(1, w.width()), std::max(1, w.height()));
+        XMoveResizeWindow(display_, native->id, w.rect.left, w.rect.top, xExtent(w.width()), xExtent(w.height()));
         cairo_xlib_surface_set_size(native->surface, std::max(1, w.width()), std::max(1, w.height()));
         w.dirty = true;
     }

@@ -27,7 +27,10 @@ struct MenuItem {
 
 struct MenuState {
     std::vector<MenuItem> items;
-    int hot = -1;
+    int hot = -1;   // an index into items, -1 for none
+
+    // Indices are int, as hot is; callers pass only ones inside items.
+    const MenuItem& at(int index) const { return items[static_cast<std::size_t>(index)]; }
 };
 
 std::map<HWND, MenuState*>& menus() {
@@ -37,15 +40,15 @@ std::map<HWND, MenuState*>& menus() {
 
 int itemTop(const MenuState& state, int index) {
     int y = 3;
-    for (int i = 0; i < index; ++i) y += state.items[i].command ? itemHeight : 7;
+    for (int i = 0; i < index; ++i) y += state.at(i).command ? itemHeight : 7;
     return y;
 }
 
 int itemAt(const MenuState& state, POINT p) {
     if (p.x < 0 || p.x >= menuWidth) return -1;
     for (int i = 0; i < static_cast<int>(state.items.size()); ++i) {
-        int top = itemTop(state, i), height = state.items[i].command ? itemHeight : 7;
-        if (p.y >= top && p.y < top + height) return state.items[i].command && state.items[i].enabled ? i : -1;
+        int top = itemTop(state, i), height = state.at(i).command ? itemHeight : 7;
+        if (p.y >= top && p.y < top + height) return state.at(i).command && state.at(i).enabled ? i : -1;
     }
     return -1;
 }
@@ -68,7 +71,7 @@ void paintMenu(HWND window, const MenuState& state) {
     SelectObject(dc, menuFont());
     SetBkMode(dc, TRANSPARENT);
     for (int i = 0; i < static_cast<int>(state.items.size()); ++i) {
-        const MenuItem& item = state.items[i];
+        const MenuItem& item = state.at(i);
         int top = itemTop(state, i);
         if (!item.command) {
             RECT r{28, top + 3, menuWidth - 4, top + 4};
@@ -108,7 +111,7 @@ void moveHot(HWND window, MenuState& state, int step) {
     int i = state.hot >= 0 ? state.hot : (step > 0 ? -1 : n);   // from nothing: the first or the last item
     for (int tries = 0; tries < n; ++tries) {
         i = (i + step + n) % n;
-        if (state.items[i].command && state.items[i].enabled) {
+        if (state.at(i).command && state.at(i).enabled) {
             setHot(window, state, i);
             return;
         }
@@ -173,7 +176,7 @@ void trackSystemMenu(const WindowPtr& owner, POINT at) {
         case WM_LBUTTONUP: {
             int i = itemAt(state, p);
             if (i >= 0) {
-                chosen = state.items[i].command;
+                chosen = state.at(i).command;
                 tracking = false;
             }
             break;
@@ -184,7 +187,7 @@ void trackSystemMenu(const WindowPtr& owner, POINT at) {
             else if (m.wParam == VK_DOWN) moveHot(menu, state, 1);
             else if (m.wParam == VK_UP) moveHot(menu, state, -1);
             else if (m.wParam == VK_RETURN && state.hot >= 0) {
-                chosen = state.items[state.hot].command;
+                chosen = state.at(state.hot).command;
                 tracking = false;
             } else if (m.wParam == 'C') {
                 chosen = SC_CLOSE;

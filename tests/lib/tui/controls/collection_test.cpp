@@ -17,8 +17,8 @@ namespace {
 // A string collection in insertion order that counts what it frees.
 class CountingCollection : public TCollection {
 public:
-    CountingCollection(ccIndex limit, ccIndex delta, std::vector<std::string>& freedLog)
-        : TCollection(limit, delta), freed(freedLog) {}
+    CountingCollection(ccIndex aLimit, ccIndex aDelta, std::vector<std::string>& freedLog)
+        : TCollection(aLimit, aDelta), freed(freedLog) {}
     void freeItem(void* item) override {
         if (item != nullptr) {
             freed.push_back(static_cast<char*>(item));

@@ -178,8 +178,8 @@ TEST_F(DeskTest, AFlushWritesOnlyTheCellsThatChanged) {
         char text[9] = "12:00:00";
         void draw() override {
             TDrawBuffer b;
-            b.moveChar(0, ' ', getColor(2), ushort(size.x));
-            b.moveStr(0, text, getColor(2));
+            b.moveChar(0, ' ', getColor(2).lo, ushort(size.x));
+            b.moveStr(0, text, getColor(2).lo);
             writeLine(0, 0, size.x, 1, b);
         }
     };

@@ -29,8 +29,8 @@ TEST_F(StaticTextTest, LaysOutLinesLikeTheFramework) {
         TStaticText* t = new TStaticText(TRect(5, 5, 15, 8), c.text);
         TProgram::deskTop->insert(t);
         screen.pump();
-        for (int y = 0; y < 3; ++y)
-            EXPECT_EQ(screen.text(5, 6 + y, 10), c.rows[y]) << "row " << y;
+        for (std::size_t y = 0; y < c.rows.size(); ++y)
+            EXPECT_EQ(screen.text(5, 6 + int(y), 10), c.rows[y]) << "row " << y;
         TObject::destroy(t);
     }
 }

@@ -106,7 +106,7 @@ public:
 
     void feed(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
-            const unsigned char b = bytes[i];
+            const auto b = static_cast<unsigned char>(bytes[i]);
             if (b == 0x1B) {
                 i = escape(bytes, i + 1);
             } else if (b == '\r') {
@@ -406,9 +406,9 @@ namespace {
 struct DriverIntoFile {
     // `answer`: what the terminal answers to the driver's questions at the
     // start (they are answered before they are asked).
-    DriverIntoFile(const char* term, int width, int height, bool inTmux, const std::string& answer = {},
+    DriverIntoFile(const char* term, int columns, int rows, bool inTmux, const std::string& answer = {},
                    const char* codeset = "UTF-8")
-        : width(width), height(height) {
+        : width(columns), height(rows) {
         int fds[2];
         if (pipe(fds) == 0) {
             if (!answer.empty() && write(fds[1], answer.data(), answer.size()) != ssize_t(answer.size()))

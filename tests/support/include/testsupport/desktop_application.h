@@ -7,8 +7,8 @@ namespace vintor::test {
 
 struct DesktopApplication : TApplication {
     DesktopApplication() : TProgInit(nullptr, nullptr, &TProgram::initDeskTop) {}
-    explicit DesktopApplication(TStatusLine* (*statusLine)(TRect))
-        : TProgInit(statusLine, nullptr, &TProgram::initDeskTop) {}
+    explicit DesktopApplication(TStatusLine* (*makeStatusLine)(TRect))
+        : TProgInit(makeStatusLine, nullptr, &TProgram::initDeskTop) {}
 };
 
 } // namespace vintor::test

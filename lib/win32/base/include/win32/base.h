@@ -94,10 +94,16 @@ using HCURSOR = HICON;
 #define APIENTRY
 
 // ---- word and colour helpers -----------------------------------------------------------
-constexpr WORD LOWORD(DWORD_PTR value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(DWORD_PTR value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(DWORD_PTR value) { return static_cast<BYTE>(value & 0xFF); }
-constexpr BYTE HIBYTE(DWORD_PTR value) { return static_cast<BYTE>((value >> 8) & 0xFF); }
+// Any integer, as the Win32 macros take (an LPARAM, a WPARAM, an int): the
+// value is read as the unsigned word of a pointer's width.
+template <typename T>
+constexpr WORD LOWORD(T value) { return static_cast<WORD>(static_cast<DWORD_PTR>(value) & 0xFFFF); }
+template <typename T>
+constexpr WORD HIWORD(T value) { return static_cast<WORD>((static_cast<DWORD_PTR>(value) >> 16) & 0xFFFF); }
+template <typename T>
+constexpr BYTE LOBYTE(T value) { return static_cast<BYTE>(static_cast<DWORD_PTR>(value) & 0xFF); }
+template <typename T>
+constexpr BYTE HIBYTE(T value) { return static_cast<BYTE>((static_cast<DWORD_PTR>(value) >> 8) & 0xFF); }
 constexpr LONG MAKELONG(WORD low, WORD high) {
     return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
@@ -123,7 +129,8 @@ constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF)
 constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
 
 // Resource names that are numbers: the number sits in the pointer's low word.
-inline LPSTR MAKEINTRESOURCEA(ULONG_PTR id) {
+template <typename T>
+inline LPSTR MAKEINTRESOURCEA(T id) {
     return reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
 }
 inline bool IS_INTRESOURCE(const void* name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
