@@ -1,6 +1,6 @@
 // Buttons: what presses them, the default-button protocol behind Enter, the
 // history broadcast before the command, broadcasting buttons and disabling.
-#include "testapp.h"
+#include <testsupport/test_app.h>
 
 namespace vintor::test {
 namespace {

@@ -2,7 +2,7 @@
 // radio buttons and check boxes, and the keys and the mouse.
 #include <cstring>
 
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace vintor::test {
 namespace {

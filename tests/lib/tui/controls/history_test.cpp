@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace vintor::test {
 namespace {

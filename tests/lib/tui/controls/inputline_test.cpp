@@ -3,7 +3,7 @@
 // the keys that pass through to the dialog.
 #include <cstring>
 
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace vintor::test {
 namespace {

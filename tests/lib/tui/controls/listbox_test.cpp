@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace vintor::test {
 namespace {

@@ -1,6 +1,6 @@
 // Scrollers: the limit sets the bars' ranges, scrolling moves delta, the bars
 // move the scroller, and the bars show only while the scroller is active.
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace vintor::test {
 namespace {

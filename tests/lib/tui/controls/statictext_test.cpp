@@ -1,5 +1,5 @@
 // Static text layout: line breaks, centring, word wrap and cut-off.
-#include "testapp.h"
+#include <testsupport/test_app.h>
 
 namespace vintor::test {
 namespace {

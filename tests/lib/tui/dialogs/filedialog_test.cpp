@@ -13,7 +13,7 @@
 #include <testsupport/scratch_directory.h>
 #include <testsupport/screen_text.h>
 
-#include "fixture.h"
+#include <testsupport/controls_fixture.h>
 
 namespace fs = std::filesystem;
 

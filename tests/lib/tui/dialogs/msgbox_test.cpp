@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "testapp.h"
+#include <testsupport/test_app.h>
 
 namespace vintor::test {
 namespace {

@@ -2,7 +2,7 @@
 // navigation in the boxes, and the hot-key routing in menu order.
 #include <stdexcept>
 
-#include "testapp.h"
+#include <testsupport/test_app.h>
 
 namespace vintor::test {
 namespace {

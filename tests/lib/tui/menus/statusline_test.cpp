@@ -1,6 +1,6 @@
 // The status line: its look, key conversion in place, hidden bindings, the
 // empty clickable slot, mouse tracking and the choice of definition.
-#include "testapp.h"
+#include <testsupport/test_app.h>
 
 namespace vintor::test {
 namespace {

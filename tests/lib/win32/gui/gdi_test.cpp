@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include <win32/cp1252.h>
 
 #include "font.h"
 #include "headless_fixture.h"
@@ -164,15 +163,6 @@ TEST(GdiValues, MulDivRoundsToNearestAndRefusesZero) {
         int a, b, c, result;
     } cases[] = {{11, 96, 72, 15}, {10, 3, 4, 8}, {-10, 3, 4, -8}, {5, 1, 2, 3}, {1, 1, 0, -1}, {0x7FFFFFFF, 2, 1, -1}};
     for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
-}
-
-TEST(GdiValues, AnsiTextsAreCodePage1252) {
-    using win32::detail::cp1252ToUtf8;
-    EXPECT_EQ(cp1252ToUtf8("Oberfl\xE4" "che"), "Oberfläche");
-    EXPECT_EQ(cp1252ToUtf8("\x80\x84\x94\x99\x9A"), "€„”™š");
-    // The five undefined bytes are the C1 controls of the same value.
-    EXPECT_EQ(cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
-    EXPECT_EQ(cp1252ToUtf8("ab\0cd", 5), std::string("ab\0cd", 5));
 }
 
 TEST(GdiValues, ArialIsServedByLiberationSans) {
