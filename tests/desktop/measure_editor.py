@@ -150,17 +150,23 @@ def make_long_line(path, megabytes):
             i += 1
 
 
+def name_new_file(s, file):
+    """Names file in the workspace's new-file dialog and takes the focus back
+    to the control whose Enter opens it in the editor."""
+    open_catalog(s)
+    s.keys("Space")
+    s.wait_for("New file")
+    s.text(file)
+    s.keys("Enter")
+    s.wait_gone("New file")
+    press(s, "BTab", 6)
+    time.sleep(0.3)
+
+
 def vintor_opened(directory, file, then):
     """Opens file in the program's editor and calls then(session) once its first line shows."""
     with Session(["./vintor64", "-oout", "-ivintor64.exe"], directory) as s:
-        open_catalog(s)
-        s.keys("Space")
-        s.wait_for("New file")
-        s.text(file)
-        s.keys("Enter")
-        s.wait_gone("New file")
-        press(s, "BTab", 6)
-        time.sleep(0.3)
+        name_new_file(s, file)
         wait_screen(s, FIRST, send(s, "Enter"))
         s.wait_for(" 1:1 ")
         return then(s)
@@ -191,14 +197,7 @@ def first_key(insert):
 
 def run_vintor(directory, file):
     with Session(["./vintor64", "-oout", "-ivintor64.exe"], directory) as s:
-        open_catalog(s)
-        s.keys("Space")
-        s.wait_for("New file")
-        s.text(file)
-        s.keys("Enter")
-        s.wait_gone("New file")
-        press(s, "BTab", 6)
-        time.sleep(0.3)
+        name_new_file(s, file)
         pid = editor_pid(s, "vintor64")
         base = kib(pid, "VmRSS")
         if not reset_peak(pid):
