@@ -48,6 +48,9 @@ void restoreHostDefault(int hostSignal);
 // Fills the exception record and the x64 context for a processor fault.
 void describeFault(int hostSignal, const siginfo_t& info, const ucontext_t& interrupted, EXCEPTION_RECORD& record,
                    CONTEXT& context);
+// Writes the context's sixteen general registers and its instruction pointer
+// into a machine context's registers (the resumed fault's, the unwinder's).
+void copyGeneralRegisters(const CONTEXT& context, greg_t* registers);
 // Writes the context's registers back for a resumed fault.
 void copyContextBack(const CONTEXT& context, ucontext_t& interrupted);
 

@@ -141,8 +141,7 @@ void describeFault(int hostSignal, const siginfo_t& info, const ucontext_t& inte
     }
 }
 
-void copyContextBack(const CONTEXT& context, ucontext_t& interrupted) {
-    greg_t* r = interrupted.uc_mcontext.gregs;
+void copyGeneralRegisters(const CONTEXT& context, greg_t* r) {
     r[REG_RAX] = static_cast<greg_t>(context.Rax);
     r[REG_RCX] = static_cast<greg_t>(context.Rcx);
     r[REG_RDX] = static_cast<greg_t>(context.Rdx);
@@ -160,6 +159,11 @@ void copyContextBack(const CONTEXT& context, ucontext_t& interrupted) {
     r[REG_R14] = static_cast<greg_t>(context.R14);
     r[REG_R15] = static_cast<greg_t>(context.R15);
     r[REG_RIP] = static_cast<greg_t>(context.Rip);
+}
+
+void copyContextBack(const CONTEXT& context, ucontext_t& interrupted) {
+    greg_t* r = interrupted.uc_mcontext.gregs;
+    copyGeneralRegisters(context, r);
     r[REG_EFL] = static_cast<greg_t>(context.EFlags);
     if (auto* fp = interrupted.uc_mcontext.fpregs) {
         std::memcpy(fp, &context.FltSave, sizeof context.FltSave);

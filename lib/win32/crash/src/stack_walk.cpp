@@ -44,27 +44,6 @@ void setFrame(STACKFRAME64& frame, DWORD64 pc, DWORD64 stack, DWORD64 framePoint
     frame.AddrFrame = {framePointer, 0, AddrModeFlat};
 }
 
-void toUnwindContext(const CONTEXT& c, unw_context_t& uc) {
-    greg_t* r = uc.uc_mcontext.gregs;
-    r[REG_RAX] = static_cast<greg_t>(c.Rax);
-    r[REG_RCX] = static_cast<greg_t>(c.Rcx);
-    r[REG_RDX] = static_cast<greg_t>(c.Rdx);
-    r[REG_RBX] = static_cast<greg_t>(c.Rbx);
-    r[REG_RSP] = static_cast<greg_t>(c.Rsp);
-    r[REG_RBP] = static_cast<greg_t>(c.Rbp);
-    r[REG_RSI] = static_cast<greg_t>(c.Rsi);
-    r[REG_RDI] = static_cast<greg_t>(c.Rdi);
-    r[REG_R8] = static_cast<greg_t>(c.R8);
-    r[REG_R9] = static_cast<greg_t>(c.R9);
-    r[REG_R10] = static_cast<greg_t>(c.R10);
-    r[REG_R11] = static_cast<greg_t>(c.R11);
-    r[REG_R12] = static_cast<greg_t>(c.R12);
-    r[REG_R13] = static_cast<greg_t>(c.R13);
-    r[REG_R14] = static_cast<greg_t>(c.R14);
-    r[REG_R15] = static_cast<greg_t>(c.R15);
-    r[REG_RIP] = static_cast<greg_t>(c.Rip);
-}
-
 bool hasUnwindInfo(DWORD64 address) {
     unw_proc_info_t info{};
     return unwinder.procInfoByIp(*unwinder.localSpace, static_cast<unw_word_t>(address), &info, nullptr) == 0;
@@ -87,8 +66,9 @@ bool stepToCaller(CONTEXT& c, bool exactPc) {
         c.Rsp += sizeof(DWORD64);
         return true;
     }
+    // On x86-64 libunwind's context is the C library's ucontext_t.
     unw_context_t uc{};
-    toUnwindContext(c, uc);
+    copyGeneralRegisters(c, uc.uc_mcontext.gregs);
     unw_cursor_t cursor;
     if (unwinder.initLocal(&cursor, &uc, exactPc ? UNW_INIT_SIGNAL_FRAME : 0) < 0) return false;
     if (unwinder.step(&cursor) <= 0) return false;
